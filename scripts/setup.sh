@@ -1,0 +1,53 @@
+#!/bin/sh
+# Set-up shared by the two README commands: installs what is missing from
+# Debian's packages, configures and builds; then either starts the game
+# ("run") or runs every test ("test").
+set -eu
+
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+
+# Every package the project uses, by name.
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    $SUDO apt-get update
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+build() { # folder, extra cmake arguments...
+    dir=$1
+    shift
+    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$ROOT/$dir" -j "$JOBS"
+}
+
+case "${1:-run}" in
+run)
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    echo "Belvorix: the core is built in build/; the game's window does not exist yet."
+    ;;
+test)
+    build build-test -DCMAKE_BUILD_TYPE=Debug
+    ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS"
+    # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBELVORIX_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS" -L core
+    ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,15 @@
+// The taker's discard.
+#pragma once
+
+#include "state/game_state.h"
+
+namespace belvorix {
+
+inline constexpr int kAideEcart = 3940;
+inline constexpr int kAideChelem = 3950;
+inline constexpr int kAidePoignee = 3960;
+
+void AjouteEcart(GameState& g, i16 carte);
+void VerifieEcart(GameState& g, i16& ok);
+
+} // namespace belvorix

@@ -1,0 +1,25 @@
+// Statistics files "stat3.cfg", "stat4.cfg", "stat5.cfg".
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "state/game_state.h"
+
+namespace belvorix {
+
+struct Statistiques {
+    double points = 0;
+    std::array<i32, 8> defense{};  // prise made, prise failed, garde made, ...
+    std::array<i32, 8> attaque{};
+    std::array<i32, 5> chelems{};  // made and failed defending, attacking; called king held
+    bool operator==(const Statistiques&) const = default;
+};
+
+std::string FichierStatistiques(const GameState& g, int njoueurs);
+// What the file holds; counts it does not hold read as 0.
+Statistiques LitStatistiques(const GameState& g, int njoueurs);
+// Counts the deal just scored. False when the file could not be written.
+bool MajStatistiques(GameState& g, i16& total);
+
+} // namespace belvorix
