@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 
 # Every package the project uses, by name.
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev"
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
+ qt6-base-dev libsdl2-mixer-dev fonts-liberation espeak-ng sox
+ xvfb xauth xdotool imagemagick dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do
@@ -26,6 +28,11 @@ fi
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 
+# The card faces come from Debian's public-domain tarot deck.
+if [ -x scripts/fetch-card-faces.sh ]; then
+    scripts/fetch-card-faces.sh
+fi
+
 build() { # folder, extra cmake arguments...
     dir=$1
     shift
@@ -36,6 +43,9 @@ build() { # folder, extra cmake arguments...
 case "${1:-run}" in
 run)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -x build/game/Belvorin ]; then
+        exec build/game/Belvorin
+    fi
     echo "Belvorix: the core is built in build/; the game's window does not exist yet."
     ;;
 test)
