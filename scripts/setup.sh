@@ -10,7 +10,7 @@ ROOT=$(pwd)
 # Every package the project uses, by name.
 PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
  qt6-base-dev libsdl2-mixer-dev fonts-liberation espeak-ng sox
- xvfb xauth xdotool imagemagick dpkg-dev"
+ xvfb xauth xdotool imagemagick"
 
 missing=""
 for p in $PACKAGES; do
