@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -138,8 +139,10 @@ std::optional<long> LitEntier(const std::string& champ)
 {
     const std::string s = SansBlancs(champ);
     if (s.empty()) return std::nullopt;
+    // A plus sign is tolerated, but never with a second sign after it.
     const char* debut = s.data();
-    if (*debut == '+') ++debut;
+    if (*debut == '+' && ++debut != s.data() + s.size() && (*debut == '-' || *debut == '+'))
+        return std::nullopt;
     long v = 0;
     const auto [fin, err] = std::from_chars(debut, s.data() + s.size(), v);
     if (err != std::errc() || fin != s.data() + s.size()) return std::nullopt;
@@ -151,11 +154,12 @@ std::optional<double> LitReel(const std::string& champ)
     const std::string s = SansBlancs(champ);
     if (s.empty()) return std::nullopt;
     const char* debut = s.data();
-    if (*debut == '+') ++debut;
+    if (*debut == '+' && ++debut != s.data() + s.size() && (*debut == '-' || *debut == '+'))
+        return std::nullopt;
     double v = 0;
     const auto [fin, err] = std::from_chars(debut, s.data() + s.size(), v);
     if (err != std::errc() || fin != s.data() + s.size()) return std::nullopt;
-    if (v != v) return std::nullopt;  // NaN is no number of ours
+    if (!std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
     return v;
 }
 
