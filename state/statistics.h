@@ -17,8 +17,10 @@ struct Statistiques {
 };
 
 std::string FichierStatistiques(const GameState& g, int njoueurs);
-// What the file holds; counts it does not hold read as 0.
-Statistiques LitStatistiques(const GameState& g, int njoueurs);
+// What the file holds, read in order up to the first value that cannot be
+// read; the values after it read as 0. complet, when given, tells whether
+// every value was read (the statistics window deletes only such a file).
+Statistiques LitStatistiques(const GameState& g, int njoueurs, bool* complet = nullptr);
 // Counts the deal just scored. False when the file could not be written.
 bool MajStatistiques(GameState& g, i16& total);
 
