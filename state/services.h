@@ -59,7 +59,8 @@ public:
     }
     std::string InputBox(const std::string&, const std::string&, const std::string& defaut) override
     {
-        return defaut;
+        // Nobody can type here: never give back the empty text that asks again.
+        return defaut.empty() ? std::string("Mon_Nom") : defaut;
     }
     void MAJP(const std::string&) override {}
     void MAJSCORE(const std::string&) override {}
