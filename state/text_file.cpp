@@ -135,47 +135,49 @@ std::optional<std::vector<std::string>> LitLignes(const std::string& path)
     return lignes;
 }
 
-std::optional<long> LitEntier(const std::string& champ)
+namespace {
+
+// One number alone in its field: blanks around it and a plus sign tolerated,
+// but never a second sign after the plus.
+template <class T>
+std::optional<T> LitNombre(const std::string& champ)
 {
     const std::string s = SansBlancs(champ);
     if (s.empty()) return std::nullopt;
-    // A plus sign is tolerated, but never with a second sign after it.
     const char* debut = s.data();
-    if (*debut == '+' && ++debut != s.data() + s.size() && (*debut == '-' || *debut == '+'))
-        return std::nullopt;
-    long v = 0;
-    const auto [fin, err] = std::from_chars(debut, s.data() + s.size(), v);
-    if (err != std::errc() || fin != s.data() + s.size()) return std::nullopt;
+    const char* const fin = s.data() + s.size();
+    if (*debut == '+' && ++debut != fin && (*debut == '-' || *debut == '+')) return std::nullopt;
+    T v{};
+    const auto [lu, err] = std::from_chars(debut, fin, v);
+    if (err != std::errc() || lu != fin) return std::nullopt;
     return v;
 }
+
+} // namespace
+
+std::optional<long> LitEntier(const std::string& champ) { return LitNombre<long>(champ); }
 
 std::optional<double> LitReel(const std::string& champ)
 {
-    const std::string s = SansBlancs(champ);
-    if (s.empty()) return std::nullopt;
-    const char* debut = s.data();
-    if (*debut == '+' && ++debut != s.data() + s.size() && (*debut == '-' || *debut == '+'))
-        return std::nullopt;
-    double v = 0;
-    const auto [fin, err] = std::from_chars(debut, s.data() + s.size(), v);
-    if (err != std::errc() || fin != s.data() + s.size()) return std::nullopt;
-    if (!std::isfinite(v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
+    const auto v = LitNombre<double>(champ);
+    if (v && !std::isfinite(*v)) return std::nullopt;  // "inf" and "nan" are no numbers of ours
     return v;
 }
 
-std::string EcritReel(double v)
+namespace {
+
+template <class T>
+std::string EcritNombre(T v)
 {
     char buf[64];
     const auto [fin, err] = std::to_chars(buf, buf + sizeof buf, v);
     return err == std::errc() ? std::string(buf, fin) : std::string("0");
 }
 
-std::string EcritReel(float v)
-{
-    char buf[64];
-    const auto [fin, err] = std::to_chars(buf, buf + sizeof buf, v);
-    return err == std::errc() ? std::string(buf, fin) : std::string("0");
-}
+} // namespace
+
+std::string EcritReel(double v) { return EcritNombre(v); }
+std::string EcritReel(float v) { return EcritNombre(v); }
 
 std::string CheminDonnees(const std::string& repertoire, const std::string& nom)
 {

@@ -16,6 +16,7 @@
 #include "state/saved_deal.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_random.h"
 
 namespace belvorix {
 namespace {
@@ -25,25 +26,7 @@ using testing::FakeWindow;
 using testing::TempDir;
 using testing::WriteFile;
 
-// SplitMix64: our own, so the same files come out everywhere.
-class Alea {
-public:
-    explicit Alea(std::uint64_t graine) : s_(graine) {}
-    std::uint64_t Suivant()
-    {
-        std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // 0..n-1
-    std::size_t Sous(std::size_t n) { return static_cast<std::size_t>(Suivant() % n); }
-    int Entre(int a, int b) { return a + static_cast<int>(Sous(static_cast<std::size_t>(b - a + 1))); }
-    bool Pile(int sur) { return Sous(static_cast<std::size_t>(sur)) == 0; }
-
-private:
-    std::uint64_t s_;
-};
+using testing::Alea;
 
 // ---- The oracle: how the game is to read these files ----
 

@@ -16,7 +16,9 @@
 #include "state/settings.h"
 #include "state/statistics.h"
 #include "state/text_file.h"
+#include "tests/support/settings_values.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_random.h"
 
 namespace belvorix {
 namespace {
@@ -25,24 +27,7 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-// splitmix64: the test's own generator, so a failing case replays anywhere.
-class Alea {
-public:
-    explicit Alea(std::uint64_t graine) : s_(graine) {}
-    std::uint64_t Suivant()
-    {
-        std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int Entre(int min, int max) { return min + static_cast<int>(Suivant() % static_cast<std::uint64_t>(max - min + 1)); }
-    template <class T>
-    const T& Un(const std::vector<T>& v) { return v[Suivant() % v.size()]; }
-
-private:
-    std::uint64_t s_;
-};
+using testing::Alea;
 
 // ---- The oracle's own reading of a text file ----
 
@@ -173,21 +158,7 @@ std::string FichierDefaut()
     return r;
 }
 
-std::vector<std::string> Champs(const GameState& g)
-{
-    std::vector<std::string> v;
-    for (int s = 1; s <= 5; ++s) {
-        v.push_back(g.tpersonnage(s));
-        v.push_back(g.tnomjoueur(s));
-    }
-    v.insert(v.end(), {g.sttapis3, g.sttapis4, g.sttapis5});
-    for (const i16 n : {g.imasquemessages, g.ioption1, g.ioption2, g.ioption3, g.ioption4, g.iniveau,
-                        g.iaudace, g.iagressivite, g.icouleurdessin, g.idos})
-        v.push_back(std::to_string(n));
-    v.push_back(EcritReel(g.delaipli));
-    for (const i16 n : {g.ianimjeu, g.ivitesseanim, g.ivitesseassist}) v.push_back(std::to_string(n));
-    return v;
-}
+std::vector<std::string> Champs(const GameState& g) { return testing::ValeursConfig(g); }
 
 bool NomSur(const std::string& s)
 {

@@ -11,6 +11,7 @@
 
 #include "state/text_file.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/settings_values.h"
 #include "tests/support/temp_dir.h"
 
 namespace belvorix {
@@ -26,22 +27,7 @@ const std::string kFichierDefaut =
     "Personnage05\nProsbert\nTapis_3_vert.jpg\nTapis_4_vert.jpg\nTapis_5_vert.jpg\n"
     "0\n2\n2\n2\n2\n4\n0\n0\n0\n0\n2\n2\n100\n5\n";
 
-// The 27 stored values in file order, as text, so that a mismatch names the line.
-std::vector<std::string> Valeurs(const GameState& g)
-{
-    std::vector<std::string> v;
-    for (int s = 1; s <= 5; ++s) {
-        v.push_back(g.tpersonnage(s));
-        v.push_back(g.tnomjoueur(s));
-    }
-    v.insert(v.end(), {g.sttapis3, g.sttapis4, g.sttapis5});
-    for (const i16 n : {g.imasquemessages, g.ioption1, g.ioption2, g.ioption3, g.ioption4, g.iniveau,
-                        g.iaudace, g.iagressivite, g.icouleurdessin, g.idos})
-        v.push_back(std::to_string(n));
-    v.push_back(EcritReel(g.delaipli));
-    for (const i16 n : {g.ianimjeu, g.ivitesseanim, g.ivitesseassist}) v.push_back(std::to_string(n));
-    return v;
-}
+std::vector<std::string> Valeurs(const GameState& g) { return testing::ValeursConfig(g); }
 
 std::vector<std::string> ValeursDefaut()
 {
