@@ -63,7 +63,7 @@ finish "$TMP/hop.wav" TivrakPousse.wav
 
 # The opening: a harp-like arpeggio opening onto a chord.
 syn "$TMP/debut.wav" synth 2.6 pluck C4 pluck G4 pluck C5 pluck E5 pluck G5 pluck C6 \
-    delay 0 0.12 0.24 0.36 0.48 0.6 remix - reverb 45
+    delay 0 0.12 0.24 0.36 0.48 0.6 remix - reverb 45 fade 0 3 0.8
 finish "$TMP/debut.wav" debut.wav
 
 # The drum roll before the result: a snare roll that swells, then a hit.
@@ -75,19 +75,20 @@ sox -R "$TMP/roll.wav" "$TMP/hit.wav" "$TMP/tambour.wav"
 finish "$TMP/tambour.wav" tambour.wav
 
 # Results going well for the user, from a small cheer to a fanfare.
-syn "$TMP/w1.wav" synth 0.9 pluck G5 pluck C6 delay 0 0.14 remix - reverb 30
+syn "$TMP/w1.wav" synth 0.9 pluck G5 pluck C6 delay 0 0.14 remix - reverb 30 fade 0 1 0.3
 finish "$TMP/w1.wav" 1.wav
 syn "$TMP/w2.wav" synth 1.3 pluck C5 pluck E5 pluck G5 pluck C6 delay 0 0.11 0.22 0.33 \
-    remix - reverb 40
+    remix - reverb 40 fade 0 1.6 0.4
 finish "$TMP/w2.wav" 2.wav
 syn "$TMP/f1.wav" synth 0.14 sawtooth C5 lowpass 2500 fade 0.01 0.14 0.03
 syn "$TMP/f2.wav" synth 0.14 sawtooth E5 lowpass 2500 fade 0.01 0.14 0.03
 syn "$TMP/f3.wav" synth 0.14 sawtooth G5 lowpass 2500 fade 0.01 0.14 0.03
 syn "$TMP/f4.wav" synth 1.1 sawtooth C5 sawtooth E5 sawtooth G5 sawtooth C6 remix - \
     lowpass 3000 tremolo 6 15 fade 0.02 1.1 0.5
-syn "$TMP/spark.wav" synth 1.1 pluck C6 pluck E6 pluck G6 pluck C7 delay 0 0.08 0.16 0.24 remix -
+syn "$TMP/spark.wav" synth 1.1 pluck C6 pluck E6 pluck G6 pluck C7 delay 0 0.08 0.16 0.24 remix - \
+    fade 0 1.05 0.4
 sox -R -m "$TMP/f4.wav" "$TMP/spark.wav" "$TMP/f5.wav"
-sox -R "$TMP/f1.wav" "$TMP/f2.wav" "$TMP/f3.wav" "$TMP/f5.wav" "$TMP/w3.wav" reverb 35
+sox -R "$TMP/f1.wav" "$TMP/f2.wav" "$TMP/f3.wav" "$TMP/f5.wav" "$TMP/w3.wav" reverb 35 fade 0 1.5 0.4
 finish "$TMP/w3.wav" 3.wav
 
 # Results going badly, from a small "oh" to a sad trombone.
