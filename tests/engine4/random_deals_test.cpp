@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/deal_driver.h"
+#include "tests/support/knowledge_oracle.h"
 
 namespace belvorix::testing {
 namespace {
@@ -124,9 +125,14 @@ struct Verificateur {
     void operator()(GameState& g, const Evenement& ev)
     {
         SCOPED_TRACE(Decrit(ev));
-        // The knowledge oracle (known layer against the real hands, presumed
-        // bounds within the known ones) joins here with the knowledge update.
         EXPECT_EQ(d.moteur.connaissance.contradictions, 0);
+        // What every player knows must agree with the real hands whenever the
+        // knowledge has just been brought up to date.
+        if (ev.etape == Etape::DebutJeu || ev.etape == Etape::Poignee || ev.etape == Etape::Carte ||
+            ev.etape == Etape::FinPli) {
+            const i16 enCours = ev.etape == Etape::Carte ? ev.valeur : 0;
+            for (const std::string& faute : VerifieConnaissance4(g, enCours)) ADD_FAILURE() << faute;
+        }
         switch (ev.etape) {
         case Etape::Donne: {
             std::vector<int> vus(79, 0);
