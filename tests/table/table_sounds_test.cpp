@@ -48,6 +48,7 @@ private slots:
     void nothingPlaysWhileMinimised();
     void aFileThatCannotPlay();
     void theDataFolderWhenAsked();
+    void theSdlDeviceWorksWithOrWithoutASoundCard();
 };
 
 void TableSoundsTest::cardSoundsPlayInTheBackground()
@@ -214,6 +215,52 @@ void TableSoundsTest::theDataFolderWhenAsked()
     Banc b;
     b.sons.PLAY("sons/x.wav", 0, 1);
     QCOMPARE(b.device.Fichiers(), Journal({"/donnees/sons/x.wav"}));
+}
+
+void TableSoundsTest::theSdlDeviceWorksWithOrWithoutASoundCard()
+{
+    // A fifth of a second of silence: 8-bit mono PCM at 8000 Hz.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("silence.wav"));
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QDataStream out(&f);
+        out.setByteOrder(QDataStream::LittleEndian);
+        const quint32 donnees = 1600;
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + donnees);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+        out.writeRawData("data", 4);
+        out << donnees;
+        for (quint32 i = 0; i < donnees; ++i) out << quint8(128);
+    }
+    auto device = CreeMultimediaSdl();
+    QCOMPARE(device->Mode(), ModeMultimedia::NonOuvert);
+    device->SetWait(true);
+    device->SetDeviceType("WaveAudio");
+    device->SetFileName(chemin.toStdString());
+    device->Command("Open");
+    QVERIFY(device->CanPlay());
+    // Played to the end: it returns once the sound is over.
+    device->Command("Play");
+    QCOMPARE(device->Mode(), ModeMultimedia::Arrete);
+    device->SetWait(false);
+    device->Command("Play");
+    device->SetWait(true);
+    device->Command("Stop");
+    device->Command("Prev");
+    QCOMPARE(device->Mode(), ModeMultimedia::Arrete);
+    device->Command("Close");
+    QCOMPARE(device->Mode(), ModeMultimedia::NonOuvert);
+    QVERIFY(!device->CanPlay());
+
+    // A missing file opens the device but cannot play.
+    device->SetFileName(dossier.filePath(QStringLiteral("absent.wav")).toStdString());
+    device->Command("Open");
+    QVERIFY(!device->CanPlay());
+    QCOMPARE(device->Mode(), ModeMultimedia::Arrete);
 }
 
 QTEST_MAIN(TableSoundsTest)
