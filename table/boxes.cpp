@@ -47,11 +47,16 @@ void FenetreAide::Ouvre(int id)
     }
     id_ = id;
     texte_->setHtml(page);
-    // Opened from a modal box, the help must take the input above it.
-    const bool auDessusDUneBoite = QApplication::activeModalWidget() != nullptr &&
-                                   QApplication::activeModalWidget() != this;
-    if (auDessusDUneBoite && !isVisible()) setWindowModality(Qt::ApplicationModal);
-    if (!auDessusDUneBoite && !isVisible()) setWindowModality(Qt::NonModal);
+    // Opened from a modal box, the help must take the input above it;
+    // opened from the table, it stays beside it.
+    const QWidget* modale = QApplication::activeModalWidget();
+    if (modale != this) {
+        const Qt::WindowModality voulue = modale != nullptr ? Qt::ApplicationModal : Qt::NonModal;
+        if (windowModality() != voulue) {
+            hide();
+            setWindowModality(voulue);
+        }
+    }
     show();
     raise();
     activateWindow();

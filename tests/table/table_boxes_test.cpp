@@ -1,4 +1,5 @@
 // The message and input boxes, their Help button, and the help window.
+#include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -48,7 +49,11 @@ void TableBoxesTest::helpButtonOpensItsOwnIdAndKeepsTheBox()
     TableDeTest t;
     frmT& w = t.SansDemarrage();
     w.show();
-    bool aideVue = false, boiteRestee = false;
+    // The help already open beside the table.
+    w.mnuAideAide->trigger();
+    QVERIFY(w.aide->isVisible());
+    QCOMPARE(w.aide->IdAffiche(), 10);
+    bool aideVue = false, boiteRestee = false, aideAuDessus = false;
     QString titre, texte;
     QuandLaBoiteEstOuverte([&](QWidget* boite) {
         titre = boite->windowTitle();
@@ -58,6 +63,8 @@ void TableBoxesTest::helpButtonOpensItsOwnIdAndKeepsTheBox()
         QTest::mouseClick(aide, Qt::LeftButton);
         QTRY_VERIFY(w.aide->isVisible());
         aideVue = w.aide->IdAffiche() == 3960;
+        // Above the box, the help takes the input.
+        aideAuDessus = QApplication::activeModalWidget() == w.aide;
         boiteRestee = boite->isVisible();
         w.aide->hide();
         QTest::mouseClick(Bouton(boite, "Non"), Qt::LeftButton);
@@ -65,6 +72,7 @@ void TableBoxesTest::helpButtonOpensItsOwnIdAndKeepsTheBox()
     const Reponse r = w.MessageBox("Une question ?\r\nSur deux lignes", "Vous avez 11 atouts", Icone::Question,
                                    Boutons::OuiNon, 3960);
     QVERIFY(aideVue);
+    QVERIFY(aideAuDessus);
     QVERIFY(boiteRestee);
     QCOMPARE(r, Reponse::Non);
     QCOMPARE(titre, QStringLiteral("Vous avez 11 atouts"));
