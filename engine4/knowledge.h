@@ -10,7 +10,8 @@ namespace belvorix {
 struct Connaissance4 {
     Tab<i16, 4> tcoulpli, tmaitrepli, trelmaitrepli, trelouvreurpli, tpreneurjoue;
     Tab2<i16, 4, 4> tcoupepreneur, tcoupedefense;
-    // Contradictions the self-check found; the game stays silent about them.
+    // Cards the self-check found misplaced since this record was made; the
+    // game stays silent about them.
     int contradictions = 0;
 };
 

@@ -1,0 +1,121 @@
+#include "state/flow.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace belvorix {
+
+i16 SiegeSuivant(const GameState& g, int siege)
+{
+    return static_cast<i16>(siege % g.njoueurs + 1);
+}
+
+void DonneurSuivant(GameState& g)
+{
+    g.idonneur = SiegeSuivant(g, g.idonneur);
+}
+
+void RemiseEncheres(GameState& g)
+{
+    g.nbecart = 0;
+    g.icontrat = Passe;
+    g.ipoignee = 0;
+    g.ichelem = ChelemAucun;
+    g.ipreneur = 0;
+    g.iposition = 1;
+    g.ijoueur = SiegeSuivant(g, g.idonneur);
+}
+
+void EnregistreEnchere(GameState& g, i16 enchere)
+{
+    if (enchere > Passe) {
+        g.ipreneur = g.ijoueur;
+        g.icontrat = enchere;
+    }
+}
+
+void NouvelleMainPreneur(GameState& g)
+{
+    int slot = 0;
+    for (int k = 1; k <= g.ncartes + g.nchien; ++k) {
+        const i16 c = g.tmainchien(k);
+        bool ecartee = false;
+        for (int e = 1; e <= g.nchien; ++e)
+            if (g.tecart(e) == c) ecartee = true;
+        if (!ecartee && slot < g.ncartes) g.tmains(g.ipreneur, ++slot) = c;
+    }
+    i16* main = &g.tmains(g.ipreneur, 1);
+    std::sort(main, main + slot, std::greater<i16>());
+    for (int k = 1; k <= g.nchien; ++k) g.tecartsauve(k) = g.tecart(k);
+}
+
+void ChienCommeEcart(GameState& g)
+{
+    for (int k = 1; k <= g.nchien; ++k) {
+        g.tecart(k) = g.tchien(k);
+        g.tecartsauve(k) = g.tchien(k);
+    }
+}
+
+void PreparationJeu(GameState& g)
+{
+    g.iouvreur = SiegeSuivant(g, g.idonneur);
+    g.ijoueur = g.iouvreur;
+    g.ipli = 1;
+    g.touvreur(1) = g.iouvreur;
+    g.iposition = 1;
+}
+
+void EntameChelem(GameState& g)
+{
+    g.iouvreur = g.ipreneur;
+    g.ijoueur = g.ipreneur;
+    g.touvreur(1) = g.ipreneur;
+    g.ipli = 1;
+    g.iposition = 1;
+}
+
+void EnregistrePoignee(GameState& g)
+{
+    const bool preneur = g.ijoueur == g.ipreneur;
+    const i16 signe = preneur ? 1 : -1;
+    if (g.nbpoignee == g.npoigneedouble) {
+        g.ipoignee = static_cast<i16>(2 * signe);
+    } else if (g.nbpoignee != g.npoigneesimple) {
+        g.ipoignee = static_cast<i16>(3 * signe);
+    } else if (g.ipoignee == 0) {
+        g.ipoignee = signe;
+    } else if ((g.ipoignee == 1 && !preneur) || (g.ipoignee != 1 && preneur)) {
+        g.ipoignee = 4;
+    }
+
+    Tab<i16, 18>& montrees = preneur ? g.tpoigneepreneur : g.tpoigneedefense;
+    if (!preneur) g.idefpoignee = g.ijoueur;
+    montrees.fill(0);
+    for (int i = 1; i <= g.nbpoignee; ++i) montrees(i) = g.tpoignee(i);
+    // The Excuse may be shown only with every trump, and the knowledge reads
+    // it as the last card of the list.
+    std::sort(montrees.begin() + 1, montrees.begin() + 1 + g.nbpoignee, std::greater<i16>());
+}
+
+void PoseCarte(GameState& g, i16 carte)
+{
+    g.tplis(g.iposition, g.ipli) = carte;
+    for (int k = 1; k <= g.ncartes; ++k) {
+        if (g.tmains(g.ijoueur, k) == carte) {
+            g.tmains(g.ijoueur, k) = static_cast<i16>(-carte);
+            break;
+        }
+    }
+    ++g.iposition;
+}
+
+void OuvrePli(GameState& g)
+{
+    g.touvreur(g.ipli) = g.igagnant;
+    g.iposition = 1;
+    g.iouvreur = g.igagnant;
+    g.ijoueur = g.igagnant;
+}
+
+} // namespace belvorix

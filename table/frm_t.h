@@ -1,0 +1,213 @@
+// The card table: the game's main window. It owns the one game state, draws
+// the table, plays the sounds, runs the flow timer and gives the core its
+// boxes and status line.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "table/controls.h"
+#include "table/folder_list.h"
+#include "table/multimedia.h"
+#include "table/sounds.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QStatusBar;
+class QTimer;
+
+namespace belvorix {
+
+class FenetreAide;
+
+// The data folder and the program folder of a run: the program folder is the
+// executable's; the data folder is the same when the executable is named
+// exactly "Belvorin", otherwise the current folder at start-up.
+void DossiersDemarrage(const QString& cheminExecutable, const QString& dossierCourant, std::string& strepdonnees,
+                       std::string& strepprogramme);
+
+class frmT : public QMainWindow, public WindowServices {
+    Q_OBJECT
+public:
+    struct Options {
+        std::unique_ptr<Multimedia> son;  // null: SDL
+        QString cheminExecutable;         // empty: the running program
+        QString dossierCourant;           // empty: the current folder
+    };
+
+    explicit frmT(Options options = {});
+    ~frmT() override;
+
+    GameState g;
+
+    // ---- What the core calls ----
+    Reponse MessageBox(const std::string& texte, const std::string& titre, Icone icone, Boutons boutons,
+                       int aide) override;
+    std::string InputBox(const std::string& invite, const std::string& titre, const std::string& defaut) override;
+    void MAJP(const std::string& st) override;
+    void MAJSCORE(const std::string& st) override;
+    void PLAY_RES() override;
+    void TraiteEvenements(Evenements quels) override;
+
+    // ---- Start-up and shut-down ----
+    void Init();
+    void mnuFin_Click();
+
+    // ---- Flow timer and input ----
+    void Timer1_Timer();
+    void ActiveMenu();
+    void NBJOUEUR_Click(i16 Index);
+    void mnuJeuArreter_Click();
+    void Form_Click();
+    void Form_MouseDown(Qt::MouseButton bouton);
+    void NOM_JOUEUR_Click(i16 Index);
+    void StatusBar1_PanelClick();
+    void Form_KeyDown(int touche);
+    int HelpContextID = 0;
+    QString ToolTipFond() const;
+
+    // ---- Options menus ----
+    void MAJ_cfg();
+    void mnuNiveau1_Click(int Index);
+    void mnuAudace1_Click(int Index);
+    void mnuAgressivite1_Click(int Index);
+    void mnuDelai1_Click(int Index);
+    void mnuVitesse1_Click(int Index);
+    void mnuTivrak1_Click(int Index);
+    void mnuAnimJeu_Click();
+    void mnuPleinEcran_Click();
+    void mnuAideAide_Click();
+
+    // ---- Table drawing base ----
+    void Transfo(i16& ix, i16& iy) const;
+    void AfficheTapis();
+    void ChargeImages();
+    void ChargeFonds();
+    void AffichePiles();
+    void Colle_Image(QImage& img1, i16 ix, i16 iy) const;
+    // Lays the table out for the window state given, the play area having
+    // its new size already.
+    void Form_Resize(Qt::WindowStates etat);
+
+    // ---- Clearing the table ----
+    void EffOK();
+    void Efface_Rois();
+    void Efface_Preneur();
+    void Efface_Appele();
+    void Efface_Photo();
+    void Efface_Table();
+    void Efface_Tout();
+
+    // ---- Seats and characters ----
+    void AffichePhoto(i16 i, i16 ini);
+    void AfficheVoyant(i16 seat, i16 kind);
+    void ChargePhotos();
+    void imgPHOTO_DblClick(i16 Index);
+    void ImgVoyantE_DblClick(i16 Index);
+    void NOM_JOUEUR_DblClick(i16 Index);
+
+    // ---- Sounds ----
+    void PLAY(const std::string& st, i16 ifin, i16 iloc) { sons_.PLAY(st, ifin, iloc); }
+    void PLAY_ANNONCE(i16 njo, i16 icont) { sons_.PLAY_ANNONCE(njo, icont); }
+    void PLAY_CARTE(i16 p, i16 ik) { sons_.PLAY_CARTE(p, ik); }
+    void PLAY_ROI(i16 ir) { sons_.PLAY_ROI(ir); }
+
+    // ---- Opening and first screens ----
+    void AnimDebut();
+    void AfficheAccueil();
+    void AfficheTable();
+
+    // ---- Status line and score sheet ----
+    void MAJPP(const std::string& st);
+    void MAJTxtS();
+    void Efface_Resultats();
+    void AfficheScore();
+    void AfficheSCOREOK();
+    QString StatusText() const;
+    const QString& TexteTxtS() const { return txtS_; }
+
+    // ---- Controls ----
+    ZoneJeu* zone = nullptr;  // the play area: the window's client
+    Controles<ImageControl, 1, 78> CARTEM;
+    Controles<ImageControl, 0, 78> DOSM;
+    Controles<ImageControl, 1, 4> ROI;
+    Controles<ImageControl, 1, 5> PLIJ;
+    Controles<ImageControl, 1, 5> imgPHOTO;  // none for seat 3
+    Controles<ImageControl, 1, 5> ImgAnnonce;
+    Controles<ImageControl, 1, 5> ImgVoyantE;
+    Controles<ImageControl, 3, 5> NBJOUEUR;
+    ImageControl* ImgVoyant = nullptr;
+    ImageControl* ImgPreneur = nullptr;
+    ImageControl* ImgAppele = nullptr;
+    ImageControl* Fond = nullptr;
+    Controles<Etiquette, 1, 5> NOM_JOUEUR;
+    Controles<Etiquette, 1, 5> LblScore;
+    Controles<BoutonImage, 0, 4> CONTRAT;
+    BoutonImage* OK = nullptr;
+    Controles<BoutonImage, 0, 3> SCOREOK;
+    QPlainTextEdit* TxtS = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    ListeDossiers DirListJoueur;
+    FenetreAide* aide = nullptr;
+
+    // Hidden pictures.
+    QImage Tapis, Pictempo1, Pictempo2, Imgblack;
+    QImage ImgJaune, ImgRouge, ImgVert;
+    QImage ImgNOLT, Imgnolttarot, ImgQuorv, Imgnoltb, Imgnolttarotb, ImgQuorvB;
+    std::array<QImage, 13> ImgContrat;  // 1..12
+    std::array<QImage, 9> ImgDroite, ImgDroiteR, ImgGauche, ImgGaucheR;     // 1..8
+    std::array<QImage, 5> ImgDescend, ImgDescendR, ImgPousse, ImgPousseR;   // 1..4
+    std::array<QImage, 3> ImgStopDroite, ImgStopDroiteR, ImgStopGauche, ImgStopGaucheR;  // 1..2
+
+    // ---- Menus ----
+    QAction *mnuGo, *mnuJeuArreter, *mnuScore, *mnuStatistiques, *mnuEnregistrer, *mnuCharger, *mnuFin;
+    QMenu *mnuBuilder, *mnuAnimation, *mnuTactique;
+    std::array<QAction*, 5> mnuBuilderAuto{};  // 1..4
+    QAction *mnuTapis, *mnuDos, *mnuAnimJeu, *mnuPleinEcran, *mnuAideAide, *mnuApropos;
+    std::array<QAction*, 5> mnuNiveau1{};       // 1..4
+    std::array<QAction*, 3> mnuAudace1{}, mnuAgressivite1{}, mnuVitesse1{}, mnuTivrak1{};
+    std::array<QAction*, 4> mnuDelai1{};
+
+    // Built-in sizes of the play area in the normal window.
+    static constexpr int kLargeurJeu = 794;
+    static constexpr int kHauteurJeu = 540;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void CreeControles();
+    void CreeMenus();
+    void ChangePersonnage(i16 Index, bool avecPhoto);
+    void ChargePhotoSiege(i16 siege);
+    void AuPremierPlan(QWidget* w);
+    void FondDerriere();
+    void DeplaceControles(int dx, int dy);
+    void RedimensionnementFenetre();
+    void Coche(QAction* a, bool oui);
+    QString Chemin(const std::string& dossier, const std::string& relatif) const;
+
+    std::unique_ptr<Multimedia> MMControl1;
+    Sons sons_;
+    QLabel* panneau1_ = nullptr;
+    QLabel* panneau2_ = nullptr;
+    QTimer* horloge_ = nullptr;
+    QString txtS_;
+    std::vector<QWidget*> fenetres_;  // controls that stand above images and labels
+    QSize tailleEntree_;              // play area size when full screen was entered
+    QString cheminExecutable_, dossierCourant_;
+};
+
+} // namespace belvorix

@@ -1,0 +1,55 @@
+// Checks the four-player card knowledge against the real deal, and a few
+// helpers that set up and play a deal the way the game flow does, for the
+// knowledge tests and benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine4/knowledge.h"
+
+namespace belvorix::testing {
+
+// What is wrong with the knowledge of observers 0..3, one text per fault;
+// empty when all is well. The real deal is read from g: unplayed cards in
+// tmains, played cards negated there, the discard (or the unseen dog) in
+// tecart. enCours is the card just given to Bilan4 and not yet negated in
+// the hand of ijoueur (0 after a start of play or a handful).
+// Checked: every known location is true; no known exclusion bit excludes the
+// real holder; the known bounds hold the real holder's cards; a card located
+// in the known layer has the same code and mask in the presumed layer;
+// presumed bounds are within the known ones; NAT and nct count each settled
+// card once.
+std::vector<std::string> VerifieConnaissance4(const GameState& g, i16 enCours = 0);
+
+// A four-player deal from a seeded shuffle, left as the flow leaves it at the
+// start of play: with prise or garde the taker has taken the dog and made a
+// plain discard (low cards, never a king or an oudler; trumps only when he
+// must); with garde sans or garde contre the dog is the discard.
+void DonneAuHasard4(GameState& g, std::uint32_t graine, i16 preneur, i16 contrat);
+
+// Start of play: first trick, leader premier, then Bilan4(0).
+void CommenceJeu4(GameState& g, Connaissance4& k, i16 premier);
+
+// The trick state that the card choice leaves for the seat to play
+// (icouldemandee, iptspli, icoulmaitre, ...), from the cards already in the trick.
+void EtatDuPli4(GameState& g);
+
+// Plays the card of ijoueur as the flow does: trick state, Bilan4(card),
+// the card into tplis and negated in the hand, then the next seat, or at the
+// end of a trick the winner leads the next one.
+void JoueCarte4(GameState& g, Connaissance4& k, i16 carte);
+
+// Winner seat of the complete trick ipli.
+i16 GagnantPli4(const GameState& g);
+
+// A legal card of ijoueur, drawn at random.
+i16 CarteLegaleAuHasard4(GameState& g, std::mt19937& rng);
+
+// On trick 1, a seat with enough trumps shows the handful PreparePoignee
+// proposes, then Bilan4(-1). True when it showed.
+bool MontrePoigneeSiPossible4(GameState& g, Connaissance4& k);
+
+} // namespace belvorix::testing
