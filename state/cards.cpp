@@ -60,7 +60,9 @@ void FixeGeometrie(GameState& g, int nombre)
 
 std::string Str(long n)
 {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+    std::string s = std::to_string(n);
+    if (n >= 0) s.insert(s.begin(), ' ');
+    return s;
 }
 
 std::string Format2(long n)
