@@ -208,6 +208,36 @@ private:
     std::vector<QWidget*> fenetres_;  // controls that stand above images and labels
     QSize tailleEntree_;              // play area size when full screen was entered
     QString cheminExecutable_, dossierCourant_;
+
+    // ---- Display of the deal ----
+    // The auction, the dog, the discard and handful screens, the taker's
+    // mark, the tricks, the hands in play, the last trick and the thumbnails.
+    // The game flow calls them; they draw and play sounds, nothing more.
+public:
+    void AfficheAnnonce(i16 seat, i16 bid);
+    void AfficheEnchere();
+    void AfficheJeuEnchere3();
+    void AfficheJeuEnchere4();
+    void AfficheJeuEnchere5();
+    void AfficheChien();
+    void AfficheEcart();
+    void MAJEcart();
+    void AfficheChoixPoignee();
+    void AffichePoignee();
+    void AffichePreneur();
+    void AffichePli3();
+    void AffichePli4();
+    void AffichePli5();
+    void AfficheMains3();
+    void AfficheMains4();
+    void AfficheMains5();
+    void BuildPli(i16 jpli, i16 id);
+    void AfficheDernierPli();
+    // The mouse pointer back to the arrow (the card clicks set the hourglass).
+    void PointeurDefaut();
+
+private:
+    // ---- end of the display of the deal ----
 };
 
 } // namespace belvorix
