@@ -298,6 +298,13 @@ public:
     void PointeurDefaut();
 
 private:
+    void AfficheJeuEnchere();
+    void AfficheMains();
+    void AffichePli();
+    // Glides an image to (x1, y1), one repaint and one pause per step.
+    void Glisse(QWidget* image, int x1, int y1);
+    // Lays a card face at (x, y), shown and in front.
+    void MontreCarte(int carte, int x, int y);
     // ---- end of the display of the deal ----
 };
 
