@@ -260,9 +260,10 @@ private:
     void EtapeFinDonne(i16 Index, bool& encore);
     void EtapePlisMontres(i16 Index);
     void ChoixCarte();
-    void AfficheJeuEnchere();
-    void AfficheMains();
-    void AffichePli();
+    // The count's auction view, hand layout and trick display.
+    void AfficheJeuEnchereCompte();
+    void AfficheMainsCompte();
+    void AffichePliCompte();
     void Sablier();
     void ConnecteJeu();
 

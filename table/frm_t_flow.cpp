@@ -52,7 +52,7 @@ void frmT::Sablier()
 // ---------------------------------------------------------------------------
 // The count's displays
 
-void frmT::AfficheJeuEnchere()
+void frmT::AfficheJeuEnchereCompte()
 {
     switch (g.njoueurs) {
     case 3: AfficheJeuEnchere3(); break;
@@ -62,7 +62,7 @@ void frmT::AfficheJeuEnchere()
     }
 }
 
-void frmT::AfficheMains()
+void frmT::AfficheMainsCompte()
 {
     switch (g.njoueurs) {
     case 3: AfficheMains3(); break;
@@ -72,7 +72,7 @@ void frmT::AfficheMains()
     }
 }
 
-void frmT::AffichePli()
+void frmT::AffichePliCompte()
 {
     switch (g.njoueurs) {
     case 3: AffichePli3(); break;
@@ -141,7 +141,7 @@ void frmT::DebutEncheres()
     g.iphase = PhaseEncheres;
     ActiveMenu();
     Moteur()->Enchere();
-    AfficheJeuEnchere();
+    AfficheJeuEnchereCompte();
     AfficheEnchere();
     Horloge();
 }
@@ -316,8 +316,8 @@ void frmT::EtapeDebutJeu()
     g.iphase = PhaseJeu;
     ActiveMenu();
     ChoixCarte();
-    AfficheMains();
-    AffichePli();
+    AfficheMainsCompte();
+    AffichePliCompte();
     QuestionPoignee(true);
     Horloge();
 }
@@ -365,14 +365,14 @@ void frmT::EtapeCarte(i16 icart, i16 Index)
     if (g.iposition <= g.njoueurs) {
         g.ijoueur = SiegeSuivant(g, g.ijoueur);
         ChoixCarte();
-        AffichePli();
+        AffichePliCompte();
         if (g.ipli == 1) QuestionPoignee(false);
         Horloge();
         return;
     }
 
     Moteur()->FinPli();
-    AffichePli();
+    AffichePliCompte();
     ++g.ipli;
     if (g.ipli > g.ncartes) {
         repaint();
@@ -402,7 +402,7 @@ void frmT::PliSuivant()
 {
     OuvrePli(g);
     ChoixCarte();
-    AffichePli();
+    AffichePliCompte();
     Horloge();
 }
 
@@ -474,8 +474,8 @@ void frmT::EtapePoigneeMontree()
     ActiveMenu();
     ChoixCarte();
     EffOK();
-    AfficheMains();
-    AffichePli();
+    AfficheMainsCompte();
+    AffichePliCompte();
     Horloge();
 }
 

@@ -35,7 +35,7 @@ void frmT::CARTEM_Click(i16 Index)
     if (Differe([this, Index] { CARTEM_Click(Index); })) return;
     if (Index < 1 || Index > 78) return;
     // A click kept during a step counts only if the card can still be played.
-    if (!CARTEM(Index)->isVisible() || !CARTEM(Index)->isEnabled()) return;
+    if (CARTEM(Index)->isHidden() || !CARTEM(Index)->isEnabled()) return;
     const int p = g.iphase;
     const bool aLui = (p == PhaseEcart && g.ipreneur == 3) ||
                       (p == PhaseJeu && g.ijoueur == 3 && g.iposition <= g.njoueurs) ||
@@ -52,7 +52,7 @@ void frmT::CONTRAT_Click(i16 Index)
     if (Differe([this, Index] { CONTRAT_Click(Index); })) return;
     if (Index < 0 || Index > 4) return;
     if (g.iphase != PhaseEncheres || g.ijoueur != 3) return;
-    if (!CONTRAT(Index)->isVisible() || !CONTRAT(Index)->isEnabled()) return;
+    if (CONTRAT(Index)->isHidden() || !CONTRAT(Index)->isEnabled()) return;
     for (int i = 0; i <= 4; ++i) {
         CONTRAT(i)->setEnabled(false);
         CONTRAT(i)->hide();
@@ -66,7 +66,7 @@ void frmT::OK_Click()
     g.iinterruption = -1;
     if (Differe([this] { OK_Click(); })) return;
     // Only an OK that is shown is expected.
-    if (!OK->isVisible()) return;
+    if (OK->isHidden()) return;
     const int p = g.iphase;
     if (p == PhaseChienMontre || p == PhaseEcart || p == PhasePoigneeMontree) OK->hide();
     if (p == PhasePlisMontres) {
@@ -147,7 +147,14 @@ void frmT::mnuGo_Click()
 void frmT::Fond_MouseDown(Qt::MouseButton bouton)
 {
     if (Differe([this, bouton] { Fond_MouseDown(bouton); })) return;
-    if (bouton != Qt::LeftButton || g.ijoueur != 3) return;
+    if (bouton != Qt::LeftButton) return;
+    // A complete trick waiting for OK has no card to advise: its last card
+    // may be the user's, already played.
+    if (g.iphase == PhaseJeu && g.iposition > g.njoueurs) {
+        g.iinterruption = -1;
+        return;
+    }
+    if (g.ijoueur != 3) return;
     const int p = g.iphase;
     if (p != PhaseEncheres && p != PhaseEcart && p != PhaseJeu && p != PhasePoigneeChoix) return;
     Fond->setEnabled(false);
