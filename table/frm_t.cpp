@@ -415,6 +415,8 @@ void frmT::closeEvent(QCloseEvent* e)
     }
     e->accept();
     Timer1->stop();
+    // What was kept for the end of a step has no table left to act on.
+    differes_.clear();
     // The program ends with its window (the last one the application counts).
     aide->hide();
 }

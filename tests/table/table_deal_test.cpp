@@ -219,6 +219,31 @@ void TableDealTest::aWholeDealFromTheDeckToTheScoreSheet()
     QCOMPARE(sons[sons.size() - 2], std::string("sons/tambour.wav"));
     QCOMPARE(sons.back(), resultat);
 
+    // Voir plis: every trick as a thumbnail in three rows, the discard at the
+    // bottom left; OK gives the buttons back and the thumbnails their back.
+    p.Clic(w.SCOREOK(2));
+    QCOMPARE(g.iphase, PhasePlisMontres);
+    QCOMPARE(w.ToolTipFond(), QStringLiteral("Voici les plis !"));
+    for (int k = 0; k <= 3; ++k) QVERIFY(!Partie::Montre(w.SCOREOK(k)));
+    QVERIFY(Partie::Montre(w.OK));
+    for (int t = 1; t <= 18; ++t) {
+        QVERIFY(Partie::Montre(w.DOSM(t + 1)));
+        QCOMPARE(w.DOSM(t + 1)->pos(), QPoint(397 - 3 * 64 - 10 + 68 * ((t - 1) % 6), 40 + 124 * ((t - 1) / 6)));
+    }
+    for (int k = 1; k <= 6; ++k) {
+        QVERIFY(Partie::Montre(w.CARTEM(g.tecart(k))));
+        QCOMPARE(w.CARTEM(g.tecart(k))->pos(), QPoint(70 + 21 * (k - 1), 500));
+    }
+    p.Clic(w.OK);
+    QCOMPARE(g.iphase, PhaseFinDonne);
+    QVERIFY(w.OK->isHidden());
+    for (int k = 0; k <= 3; ++k) QVERIFY(Partie::Montre(w.SCOREOK(k)));
+    for (int t = 2; t <= 19; ++t) {
+        QVERIFY(w.DOSM(t)->isHidden());
+        QCOMPARE(w.DOSM(t)->Picture(), w.DOSM(1)->Picture());
+    }
+    for (int k = 1; k <= 6; ++k) QVERIFY(w.CARTEM(g.tecart(k))->isHidden());
+
     // Continuer: the next dealer deals the gathered pack cut again; the kept
     // pack is not read.
     const i16 donneur = g.idonneur;

@@ -29,6 +29,7 @@ private slots:
     void pauseAfterATrick();
     void clicksWhileACompleteTrickWaitsForOk();
     void theStatusBarRecomputesTheCardToPlay();
+    void theAssistantStandsAtRestOnTheUsersTurn();
     void commandsDuringAStepWaitForItsEnd();
     void aComputerDiscardTheRulesRefuseIsReplacedSilently();
     void arreterAndDemarrerInTheMiddleOfADeal();
@@ -89,6 +90,11 @@ void TableFlowTest::pauseAfterATrick()
         GameState& g = p.g;
         frmT& w = p.w;
         p.Donne(HeureOu(p.Dossier(), Passe, Jouee));
+        // In trick 1 there is no last trick to show.
+        QVERIFY(p.JusquA([&] { return g.iphase == PhaseJeu; }));
+        QCOMPARE(g.ipli, 1);
+        w.Form_MouseDown(Qt::RightButton);
+        QVERIFY(w.DOSM(0)->isHidden());
         // A trick whose last card a computer plays at the next tick.
         QVERIFY(p.JusquA([&] { return g.iphase == PhaseJeu && g.iposition == 4 && g.ijoueur != 3 && g.ipli >= 2; }));
         const i16 pli = g.ipli;
@@ -207,6 +213,34 @@ void TableFlowTest::theStatusBarRecomputesTheCardToPlay()
     QCOMPARE(g.icartchoisie, 0);
 }
 
+void TableFlowTest::theAssistantStandsAtRestOnTheUsersTurn()
+{
+    Partie p;
+    GameState& g = p.g;
+    frmT& w = p.w;
+    p.Donne(HeureOu(p.Dossier(), Passe, Jouee));
+    QVERIFY(p.JusquA([&] { return g.iphase == PhaseJeu && g.ijoueur == 3 && g.iposition <= 4; }));
+    const i16 pli = g.ipli, position = g.iposition;
+    g.iimageassist = 5;
+    g.iinterruption = -1;
+    // Only the left button on the user's turn: the figure at rest again.
+    QTest::mousePress(w.Fond, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(g.iimageassist, 5);
+    QTest::mousePress(w.Fond, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(g.iimageassist, 2);
+    QCOMPARE(g.iinterruption, 0);
+    QVERIFY(w.Fond->isEnabled());
+    QCOMPARE(w.Fond->geometry(), QRect(754, 490, 40, 50));
+    QCOMPARE(g.ipli, pli);
+    QCOMPARE(g.iposition, position);
+    // A computer's turn: nothing.
+    QVERIFY(p.ActeUtilisateur());
+    QVERIFY(p.JusquA([&] { return g.iphase == PhaseJeu && g.ijoueur != 3; }));
+    g.iimageassist = 5;
+    QTest::mousePress(w.Fond, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(g.iimageassist, 5);
+}
+
 void TableFlowTest::commandsDuringAStepWaitForItsEnd()
 {
     // Arrêter and a tick inside the box of a cancelled deal: the redeal ends
@@ -218,16 +252,22 @@ void TableFlowTest::commandsDuringAStepWaitForItsEnd()
         const float heure = HeureOu(p.Dossier(), Passe, [](const Apercu& a) { return a.petitSeul; });
         bool dansEtape = false;
         i16 phase = 0;
+        std::size_t invitesPendant = 99;
         p.boites.pendant = [&](const BoiteMontree& b) {
             if (b.titre != " Petit seul " || dansEtape) return;
             dansEtape = w.EtapeEnCours();
             w.mnuJeuArreter_Click();
             w.Timer1_Timer();
+            w.NOM_JOUEUR_DblClick(1);
             phase = g.iphase;
+            invitesPendant = p.boites.invites.size();
         };
         p.Donne(heure);
         QVERIFY(dansEtape);
         QCOMPARE(phase, PhaseDonne);
+        // The rename box came after the step, in the order the commands came.
+        QCOMPARE(invitesPendant, std::size_t{0});
+        QCOMPARE(p.boites.invites.size(), std::size_t{1});
         // The redeal was dealt, then Arrêter ran.
         QVERIFY(g.nbdonnes >= 1);
         QCOMPARE(g.iphase, PhaseNombreJoueurs);
