@@ -274,7 +274,9 @@ private:
     // ---- Display of the deal ----
     // The auction, the dog, the discard and handful screens, the taker's
     // mark, the tricks, the hands in play, the last trick and the thumbnails.
-    // The game flow calls them; they draw and play sounds, nothing more.
+    // The game flow calls them. Besides drawing and sounds, the discard
+    // screen fills tmainchien and makes the taker the seat to act, and a
+    // shown handful is sorted from the highest trump.
 public:
     void AfficheAnnonce(i16 seat, i16 bid);
     void AfficheEnchere();
@@ -295,7 +297,8 @@ public:
     void AfficheMains5();
     void BuildPli(i16 jpli, i16 id);
     void AfficheDernierPli();
-    // The mouse pointer back to the arrow (the card clicks set the hourglass).
+    // The mouse pointer back to the arrow, whether the hourglass was set on
+    // the window or as the application's override cursor.
     void PointeurDefaut();
 
 private:
