@@ -37,29 +37,39 @@ std::vector<std::string> Lignes(const QString& chemin)
     return r;
 }
 
-// Seat 3 holds these cards; the others share the rest round-robin in code
-// order, the last six go to the dog.
-void DonneConstruite(GameState& g, std::vector<i16> utilisateur)
+// The seats given hold their cards; the other seats share the rest
+// round-robin in code order, the last six cards go to the dog. The deal is
+// recorded as dealt.
+void DonneConstruite(GameState& g, const std::vector<std::pair<int, std::vector<i16>>>& fixees)
 {
-    std::sort(utilisateur.begin(), utilisateur.end(), std::greater<i16>());
     std::vector<bool> pris(79, false);
-    for (int k = 0; k < 18; ++k) {
-        g.tmains(3, k + 1) = utilisateur[static_cast<std::size_t>(k)];
-        pris[static_cast<std::size_t>(utilisateur[static_cast<std::size_t>(k)])] = true;
+    std::vector<int> libres = {1, 2, 3, 4};
+    auto pose = [&](int siege, std::vector<i16> cartes) {
+        std::sort(cartes.begin(), cartes.end(), std::greater<i16>());
+        for (int k = 0; k < 18; ++k) g.tmains(siege, k + 1) = cartes[static_cast<std::size_t>(k)];
+    };
+    for (const auto& [siege, cartes] : fixees) {
+        for (i16 c : cartes) pris[static_cast<std::size_t>(c)] = true;
+        pose(siege, cartes);
+        libres.erase(std::find(libres.begin(), libres.end(), siege));
     }
     std::vector<i16> reste;
     for (int c = 1; c <= 78; ++c)
         if (!pris[static_cast<std::size_t>(c)]) reste.push_back(static_cast<i16>(c));
-    const int sieges[3] = {1, 2, 4};
-    std::vector<i16> mains[3];
-    for (std::size_t i = 0; i < 54; ++i) mains[i % 3].push_back(reste[i]);
-    for (int j = 0; j < 3; ++j) {
-        std::sort(mains[j].begin(), mains[j].end(), std::greater<i16>());
-        for (int k = 0; k < 18; ++k) g.tmains(sieges[j], k + 1) = mains[j][static_cast<std::size_t>(k)];
-    }
-    for (int k = 0; k < 6; ++k) g.tchien(k + 1) = reste[53 - static_cast<std::size_t>(k)];
+    std::vector<std::vector<i16>> mains(libres.size());
+    const std::size_t distribuees = 18 * libres.size();
+    for (std::size_t i = 0; i < distribuees; ++i) mains[i % libres.size()].push_back(reste[i]);
+    for (std::size_t j = 0; j < libres.size(); ++j) pose(libres[j], mains[j]);
+    for (int k = 0; k < 6; ++k) g.tchien(k + 1) = reste[distribuees + static_cast<std::size_t>(k)];
     std::sort(g.tchien.begin() + 1, g.tchien.begin() + 7, std::greater<i16>());
     NoteDonne(g);
+}
+
+// The user's hand: these trumps, then the lowest spades.
+std::vector<i16> AvecPiques(std::vector<i16> cartes)
+{
+    for (int r = 1; cartes.size() < 18; ++r) cartes.push_back(static_cast<i16>(r));
+    return cartes;
 }
 
 // Deals again as the flow does once a deal is counted: the pack cut, dealt,
@@ -107,6 +117,8 @@ private slots:
     void everybodyPassesThenTheNextDealerDeals();
     void aLonePetitCancelsTheDeal();
     void handfulsWithTheExcuse();
+    void aComputerLeaderShowsAHandfulAtTheStartOfPlay();
+    void aSlamAnnouncedMakesTheTakerLead();
     void replayingADeal();
 };
 
@@ -493,9 +505,7 @@ void TableDealTest::handfulsWithTheExcuse()
         const float heure = HeureOu(p.Dossier(), Passe, [](const Apercu& a) { return !a.petitSeul; });
         p.Donne(heure);
         // The hands replaced as a loaded deal would: the auction starts again.
-        std::vector<i16> main = c.atouts;
-        for (int r = 1; main.size() < 18; ++r) main.push_back(static_cast<i16>(r));
-        DonneConstruite(g, main);
+        DonneConstruite(g, {{3, AvecPiques(c.atouts)}});
         w.DebutEncheres();
         QVERIFY(p.JusquA([&] { return g.iphase != PhaseEncheres; }));
         QCOMPARE(g.ipreneur, 3);
@@ -556,6 +566,87 @@ void TableDealTest::handfulsWithTheExcuse()
         QCOMPARE(g.tpoigneepreneur(10) == kExcuse, avecExcuse);
         QVERIFY(p.FinDeDonne());
         QVERIFY(QString::fromStdString(g.stscore).contains(QStringLiteral("poignée")));
+    }
+}
+
+// A deal of the first deal's dealer with these hands; the auction starts again.
+void Rejoue(Partie& p, const std::vector<std::pair<int, std::vector<i16>>>& fixees)
+{
+    p.Donne(HeureOu(p.Dossier(), Passe, [](const Apercu& a) { return !a.petitSeul; }));
+    DonneConstruite(p.g, fixees);
+    p.w.DebutEncheres();
+}
+
+void TableDealTest::aComputerLeaderShowsAHandfulAtTheStartOfPlay()
+{
+    Partie p;
+    GameState& g = p.g;
+    frmT& w = p.w;
+    // Dealer 1: seat 2 bids first and leads, with thirteen trumps, the 21
+    // and the Excuse.
+    std::vector<i16> main = Atouts(9, 21);
+    main.push_back(kExcuse);
+    Rejoue(p, {{2, AvecPiques(main)}});
+    QCOMPARE(g.idonneur, 1);
+    QVERIFY(p.JusquA([&] { return g.iphase == PhaseDebutJeu; }));
+    QCOMPARE(g.ipreneur, 2);
+    QVERIFY(p.Tic());
+    QCOMPARE(g.iphase, PhasePoigneeChoix);
+    QCOMPARE(g.ijoueur, 2);
+    QCOMPARE(g.nbpoignee, 13);
+    QCOMPARE(w.HelpContextID, 3960);
+    QVERIFY(w.StatusText().startsWith(QStringLiteral("Préparation de la (double)poignée")));
+    // OK is there whoever leads, and does what the tick would.
+    QVERIFY(Partie::Montre(w.OK));
+    QVERIFY(w.Timer1->isActive());
+    p.Clic(w.OK);
+    QCOMPARE(g.iphase, PhasePoigneeMontree);
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(w.StatusText(), QString::fromStdString(Trim(g.tnomjoueur(2)) + " présente une double poignée"));
+    QVERIFY(Partie::Montre(w.OK));
+    p.Clic(w.OK);
+    QCOMPARE(g.iphase, PhaseJeu);
+    QCOMPARE(g.ipoignee, 2);
+    for (int i = 1; i <= 13; ++i) QVERIFY(g.tpoigneepreneur(i) > kExcuse);
+    QCOMPARE(g.ijoueur, 2);
+    QVERIFY(w.Timer1->isActive());
+    QVERIFY(p.FinDeDonne());
+}
+
+void TableDealTest::aSlamAnnouncedMakesTheTakerLead()
+{
+    // A computer dealer, then the user, each with eighteen trumps from the 4
+    // to the 21: the computer announces, the user is asked and says yes.
+    for (int preneur : {1, 3}) {
+        qInfo() << "taker" << preneur;
+        Partie p;
+        GameState& g = p.g;
+        if (preneur == 3) p.enchereUtilisateur = GardeContre;
+        p.boites.reponse = [](const BoiteMontree& b) {
+            return b.boutons == Boutons::OuiNon ? (b.titre == "Chelem" ? Reponse::Oui : Reponse::Non) : Reponse::Ok;
+        };
+        Rejoue(p, {{preneur, Atouts(4, 21)}});
+        QVERIFY(p.JusquA([&] { return g.iphase == PhaseDebutJeu; }));
+        QCOMPARE(g.ipreneur, preneur);
+        QCOMPARE(g.ichelem, ChelemAnnonce);
+        const auto questions = p.boites.Titrees("Chelem");
+        QCOMPARE(questions.size(), std::size_t{preneur == 3 ? 1u : 0u});
+        QVERIFY(p.Tic());
+        const auto chelem = p.boites.Titrees("Chelem");
+        QCOMPARE(chelem.size(), questions.size() + 1);
+        QCOMPARE(chelem.back().texte,
+                 Trim(g.tnomjoueur(preneur)) + " annonce un chelem !!\nC'est à lui de jouer.");
+        QCOMPARE(chelem.back().icone, Icone::Avertissement);
+        QCOMPARE(chelem.back().aide, 3950);
+        const auto sons = p.Sons();
+        QVERIFY(std::find(sons.begin(), sons.end(), p.Voix(preneur, "Schelem.wav")) != sons.end());
+        // He leads, after his handful when he shows one.
+        QVERIFY(g.iphase == PhaseJeu || g.iphase == PhasePoigneeChoix);
+        QCOMPARE(g.ijoueur, preneur);
+        QCOMPARE(g.touvreur(1), preneur);
+        QCOMPARE(g.iouvreur, preneur);
+        QVERIFY(p.FinDeDonne());
+        QCOMPARE(g.ichelem == ChelemAnnonceReussi || g.ichelem == ChelemAnnonceChute, true);
     }
 }
 

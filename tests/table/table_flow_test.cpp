@@ -26,6 +26,7 @@ class TableFlowTest : public QObject {
     Q_OBJECT
 private slots:
     void theTimerIsArmedOnlyForAComputerSeat();
+    void theSeatAfterTheLastDealerBidsFirst();
     void pauseAfterATrick();
     void clicksWhileACompleteTrickWaitsForOk();
     void theStatusBarRecomputesTheCardToPlay();
@@ -82,6 +83,28 @@ void TableFlowTest::theTimerIsArmedOnlyForAComputerSeat()
     g.iphase = PhaseAttente;
 }
 
+void TableFlowTest::theSeatAfterTheLastDealerBidsFirst()
+{
+    Partie p;
+    GameState& g = p.g;
+    frmT& w = p.w;
+    {
+        QFile f(p.Dossier() + "/JEU.T");
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("4\r\n");
+        for (int k = 78; k >= 1; --k) f.write((std::to_string(k) + "\r\n").c_str());
+    }
+    p.Donne(HeureOu(p.Dossier(), Passe, [](const Apercu& a) { return !a.petitSeul; }));
+    QCOMPARE(g.idonneur, 4);
+    QCOMPARE(g.ijoueur, 1);
+    const std::string donneur = Trim(g.tnomjoueur(4));
+    QCOMPARE(w.StatusText(), QString::fromStdString("Partie  1 " + donneur + " donne "));
+    // Seat 1's bid restarts the status line with the dealer's name.
+    QVERIFY(p.Tic());
+    QVERIFY(w.StatusText().startsWith(QString::fromStdString(donneur + " donne ," + Trim(g.tnomjoueur(1)) + " ")));
+    QCOMPARE(g.ijoueur, 2);
+}
+
 void TableFlowTest::pauseAfterATrick()
 {
     for (int delai : {0, 3}) {
@@ -132,12 +155,18 @@ void TableFlowTest::pauseAfterATrick()
             QVERIFY(w.OK->isHidden());
         }
 
-        // To the end: with pause 0 every trick but the last waits for OK.
+        // To the last card: with pause 0 every trick but the last waits for OK.
         std::set<int> attendus;
         QVERIFY(p.JusquA([&] {
             if (g.iphase == PhaseJeu && g.iposition == 5) attendus.insert(g.ipli);
-            return g.iphase == PhaseFinDonne;
+            return g.iphase == PhaseJeu && g.ipli == 18 && g.iposition == 4;
         }));
+        // The last trick stays the pause (2 seconds for pause 0), then the score.
+        const float fin = p.horloge.maintenant;
+        QVERIFY(p.Tic() || p.ActeUtilisateur());
+        QCOMPARE(g.iphase, PhaseFinDonne);
+        QVERIFY(p.horloge.maintenant - fin >= (delai == 0 ? 2.0f : 3.0f));
+        QVERIFY(w.OK->isHidden());
         if (delai == 0) {
             QCOMPARE(static_cast<int>(attendus.size()), 17 - pli);
             if (pli < 17) QCOMPARE(*attendus.rbegin(), 17);
