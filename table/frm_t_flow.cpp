@@ -279,9 +279,13 @@ void frmT::EtapeEcart(i16 icart, i16 Index)
     }
     // A computer taker's discard that the rules would refuse is replaced by
     // a legal one, without a word: the player has nothing to correct.
-    if (g.ipreneur != 3 && !EcartAccepte(g)) EcartLegal(g);
     i16 ok = 0;
-    VerifieEcart(g, ok);
+    if (g.ipreneur != 3 && !EcartAccepte(g)) {
+        EcartLegal(g);
+        ok = 1;
+    } else {
+        VerifieEcart(g, ok);
+    }
     if (ok == 0) {
         PointeurDefaut();
         AfficheOK();

@@ -164,6 +164,8 @@ public:
         w.NBJOUEUR_Click(4);
         Tic();
         t.son->journal.clear();
+        // From here on the flow timer ticks only when a test says so.
+        QObject::disconnect(w.Timer1, &QTimer::timeout, nullptr, nullptr);
     }
     ~Partie() { g.ui = &w; }
 

@@ -375,9 +375,12 @@ void TableDealTest::theUserTakesDiscardsAndPlays()
         if (std::find(g.tecart.begin() + 1, g.tecart.begin() + 7, c) == g.tecart.begin() + 7) attendue.push_back(c);
     }
     const std::size_t boites = p.boites.boites.size();
+    QFile::remove(p.Dossier() + "/JEU.T");
     p.Clic(w.OK);
     QCOMPARE(p.boites.boites.size(), boites);
     QCOMPARE(g.iphase, PhaseDebutJeu);
+    // The kept pack is written when play starts.
+    QCOMPARE(Lignes(p.Dossier() + "/JEU.T").size(), std::size_t{79});
     QVERIFY(w.OK->isHidden());
     for (int k = 1; k <= 18; ++k) QCOMPARE(g.tmains(3, k), attendue[static_cast<std::size_t>(k - 1)]);
     for (int k = 1; k <= 6; ++k) QCOMPARE(g.tecartsauve(k), g.tecart(k));

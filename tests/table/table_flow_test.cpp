@@ -371,8 +371,9 @@ void TableFlowTest::aComputerDiscardTheRulesRefuseIsReplacedSilently()
     g.tecart(1) = interdite;
     QVERIFY(!EcartAccepte(g));
 
+    const std::size_t boites = p.boites.boites.size();
     QVERIFY(p.Tic());
-    QVERIFY(p.boites.Titrees("Erreur").empty());
+    QCOMPARE(p.boites.boites.size(), boites);
     QCOMPARE(g.iphase, PhaseDebutJeu);
     QVERIFY(EcartAccepte(g));
     for (int k = 1; k <= 6; ++k) {
