@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "state/discard.h"
+
 namespace belvorix {
 
 i16 SiegeSuivant(const GameState& g, int siege)
@@ -55,6 +57,33 @@ void ChienCommeEcart(GameState& g)
         g.tecart(k) = g.tchien(k);
         g.tecartsauve(k) = g.tchien(k);
     }
+}
+
+bool EcartAccepte(GameState& g)
+{
+    WindowServices* const ui = g.ui;
+    const std::string message = g.stmessage;
+    SilentWindow muette;
+    g.ui = &muette;
+    i16 ok = 0;
+    VerifieEcart(g, ok);
+    g.ui = ui;
+    g.stmessage = message;
+    return ok == 1;
+}
+
+void EcartLegal(GameState& g)
+{
+    const int n = g.ncartes + g.nchien;
+    g.nbecart = 0;
+    auto prend = [&](auto admis) {
+        for (int k = n; k >= 1 && g.nbecart < g.nchien; --k) {
+            const i16 c = g.tmainchien(k);
+            if (c > 0 && admis(c)) AjouteEcart(g, c);
+        }
+    };
+    prend([&](i16 c) { return c < kExcuse && g.ptcarte(c) < 4; });
+    prend([&](i16 c) { return c > kPetit && c < k21; });
 }
 
 void PreparationJeu(GameState& g)

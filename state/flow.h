@@ -24,6 +24,13 @@ void NouvelleMainPreneur(GameState& g);
 // Garde sans or garde contre: the unseen dog is the discard.
 void ChienCommeEcart(GameState& g);
 
+// Whether the discard rules accept tecart, asked without any box.
+bool EcartAccepte(GameState& g);
+// A discard the rules accept, from the taker's hand and the dog in
+// tmainchien: the lowest plain cards other than the kings, then, only when
+// these run out, the lowest trumps that are not oudlers.
+void EcartLegal(GameState& g);
+
 // Seats and trick number when play starts: the seat after the dealer leads.
 void PreparationJeu(GameState& g);
 // A slam was announced: the taker leads the first trick instead.

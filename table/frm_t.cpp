@@ -1,4 +1,5 @@
 #include "table/frm_t.h"
+#include "table/frm_t_etape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,8 +77,11 @@ frmT::frmT(Options options)
     setWindowTitle(QStringLiteral("BELVORIN"));
     CreeControles();
     CreeMenus();
+    ConnecteJeu();
     qApp->installEventFilter(this);
     Form_Load();
+    // The computer players of the start-up count.
+    Moteur();
 }
 
 frmT::~frmT()
@@ -388,15 +392,31 @@ void frmT::mnuFin_Click()
 
 void frmT::closeEvent(QCloseEvent* e)
 {
+    // Closing in the middle of a step waits for its end.
+    if (etapes_ > 0) {
+        e->ignore();
+        Differe([this] {
+            if (isVisible()) close();
+        });
+        return;
+    }
     if (g.iphase > 0) {
-        if (g.ui->MessageBox("Voulez-vous quitter le jeu de Tarot ?", "Belvorix", Icone::Aucune, Boutons::OuiNon,
-                             0) == Reponse::Non) {
+        Reponse r;
+        {
+            // The deal stays where it is while the question is open.
+            Etape etape(*this);
+            r = g.ui->MessageBox("Voulez-vous quitter le jeu de Tarot ?", "Belvorix", Icone::Aucune, Boutons::OuiNon,
+                                 0);
+        }
+        if (r == Reponse::Non) {
             e->ignore();
             return;
         }
     }
     e->accept();
     Timer1->stop();
+    // What was kept for the end of a step has no table left to act on.
+    differes_.clear();
     // The program ends with its window (the last one the application counts).
     aide->hide();
 }
@@ -407,7 +427,19 @@ void frmT::closeEvent(QCloseEvent* e)
 void frmT::Timer1_Timer()
 {
     Timer1->stop();
+    // A tick that falls inside a step (a box, a sound or a wait that lets
+    // events through) comes again later; the step may cancel it.
+    if (etapes_ > 0) {
+        Timer1->start();
+        return;
+    }
+    Etape etape(*this);
     switch (g.iphase) {
+    case PhaseEncheres: Deroule(0, g.ienchere); break;
+    case PhaseJeu: Deroule(g.icartchoisie, 0); break;
+    case PhaseEcart:
+    case PhasePoigneeChoix:
+    case PhaseDebutJeu: Deroule(0, 1); break;
     case PhaseDemarrage:
         g.iphase = PhaseNombreJoueurs;
         AnimDebut();
@@ -427,9 +459,7 @@ void frmT::Timer1_Timer()
         AfficheTable();
         break;
     }
-    default:
-        // The deal's own steps come with the game flow.
-        break;
+    default: break;
     }
 }
 
@@ -504,6 +534,7 @@ void frmT::NBJOUEUR_Click(i16 Index)
     // Only the four-player game can be dealt for now.
     if (Index != 4) return;
     FixeGeometrie(g, Index);
+    Moteur();
     for (int n = 3; n <= 5; ++n) NBJOUEUR(n)->hide();
     Timer1->start();
 }
@@ -511,6 +542,10 @@ void frmT::NBJOUEUR_Click(i16 Index)
 void frmT::mnuJeuArreter_Click()
 {
     g.iinterruption = -1;
+    if (Differe([this] { mnuJeuArreter_Click(); })) return;
+    // Kept during a step, it may come when the screen is already there.
+    if (g.iphase == PhaseNombreJoueurs) return;
+    Etape etape(*this);
     AttenteEvenements(g, 1.0f);
     Timer1->stop();
     g.iphase = PhaseNombreJoueurs;
@@ -528,6 +563,10 @@ void frmT::Form_MouseDown(Qt::MouseButton bouton)
 {
     if (bouton != Qt::RightButton) return;
     g.iinterruption = -1;
+    if (Differe([this, bouton] { Form_MouseDown(bouton); })) return;
+    if (g.iphase != PhaseJeu || g.ipli <= 1) return;
+    Etape etape(*this);
+    AfficheDernierPli();
 }
 
 void frmT::NOM_JOUEUR_Click(i16)
@@ -538,12 +577,21 @@ void frmT::NOM_JOUEUR_Click(i16)
 void frmT::StatusBar1_PanelClick()
 {
     g.iinterruption = -1;
+    if (Differe([this] { StatusBar1_PanelClick(); })) return;
+    // A complete trick waiting for OK has nobody to play.
+    if (g.iphase != PhaseJeu || g.iposition > g.njoueurs || Moteur() == nullptr) return;
+    Etape etape(*this);
+    g.iretente = 1;
+    ChoixCarte();
+    g.iretente = 0;
 }
 
 void frmT::Form_KeyDown(int touche)
 {
     g.iinterruption = -1;
-    if (touche == Qt::Key_Escape) showMinimized();
+    if (touche != Qt::Key_Escape) return;
+    if (Differe([this] { showMinimized(); })) return;
+    showMinimized();
 }
 
 bool frmT::eventFilter(QObject* objet, QEvent* e)

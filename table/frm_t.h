@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "state/game_state.h"
 #include "table/controls.h"
 #include "table/folder_list.h"
+#include "table/moteurs.h"
 #include "table/multimedia.h"
 #include "table/sounds.h"
 
@@ -208,6 +211,105 @@ private:
     std::vector<QWidget*> fenetres_;  // controls that stand above images and labels
     QSize tailleEntree_;              // play area size when full screen was entered
     QString cheminExecutable_, dossierCourant_;
+
+    // ---- Game flow ----
+    // The step routine and its timer, the user's input on the table, the
+    // end-of-deal buttons and the engine of the current player count.
+public:
+    // One step of the deal in the current phase (icart: a card or a king;
+    // Index: a bid, 1 for OK, 0 for a card, an end-of-deal button in phase 6).
+    void Deroule(i16 icart, i16 Index);
+    // Arms Timer1 when a computer seat acts next, or for the start of play.
+    void Horloge();
+    // The auction of the hands in tmains starts from the seat after the
+    // dealer: after a deal, a replay, a loaded or a forced deal.
+    void DebutEncheres();
+    void CARTEM_Click(i16 Index);
+    void CONTRAT_Click(i16 Index);
+    void OK_Click();
+    void SCOREOK_Click(i16 Index);
+    void DosM_Click(i16 Index);
+    void mnuGo_Click();
+    void Fond_MouseDown(Qt::MouseButton bouton);
+    void ASSIST();
+    void AfficheOK();
+    void AffichePlis();
+    // The engine of the current player count, made when the count changes;
+    // null for a count that has none yet.
+    MoteurJeu* Moteur();
+    // True while a step of the game runs (a step of Deroule, a display, a
+    // sound): clicks, keys and commands that arrive then wait for its end.
+    bool EtapeEnCours() const { return etapes_ > 0; }
+    // Runs the command now, or when the step in progress is over. True when
+    // it was kept for later.
+    bool Differe(std::function<void()> commande);
+
+private:
+    class Etape;
+    void EtapeDonne(bool& encore);
+    void EtapeEnchere(i16 Index);
+    void EtapeChien();
+    void EtapeEcart(i16 icart, i16 Index);
+    void PreparationDebutJeu();
+    void EtapeDebutJeu();
+    void EtapeCarte(i16 icart, i16 Index);
+    void PliSuivant();
+    void QuestionPoignee(bool debutJeu);
+    void EtapePoigneeChoix(i16 icart, i16 Index);
+    void EtapePoigneeMontree();
+    void EtapeFinDonne(i16 Index, bool& encore);
+    void EtapePlisMontres(i16 Index);
+    void ChoixCarte();
+    // The count's auction view, hand layout and trick display.
+    void AfficheJeuEnchereCompte();
+    void AfficheMainsCompte();
+    void AffichePliCompte();
+    void Sablier();
+    void ConnecteJeu();
+
+    std::unique_ptr<MoteurJeu> moteur_;
+    int etapes_ = 0;
+    std::deque<std::function<void()>> differes_;
+
+    // ---- Display of the deal ----
+    // The auction, the dog, the discard and handful screens, the taker's
+    // mark, the tricks, the hands in play, the last trick and the thumbnails.
+    // The game flow calls them. Besides drawing and sounds, the discard
+    // screen fills tmainchien and makes the taker the seat to act, and a
+    // shown handful is sorted from the highest trump.
+public:
+    void AfficheAnnonce(i16 seat, i16 bid);
+    void AfficheEnchere();
+    void AfficheJeuEnchere3();
+    void AfficheJeuEnchere4();
+    void AfficheJeuEnchere5();
+    void AfficheChien();
+    void AfficheEcart();
+    void MAJEcart();
+    void AfficheChoixPoignee();
+    void AffichePoignee();
+    void AffichePreneur();
+    void AffichePli3();
+    void AffichePli4();
+    void AffichePli5();
+    void AfficheMains3();
+    void AfficheMains4();
+    void AfficheMains5();
+    void BuildPli(i16 jpli, i16 id);
+    void AfficheDernierPli();
+    // The mouse pointer back to the arrow, whether the hourglass was set on
+    // the window or as the application's override cursor.
+    void PointeurDefaut();
+
+private:
+    void AfficheJeuEnchere();
+    void AfficheMains();
+    void AffichePli();
+    // Glides an image to (x1, y1), one repaint and one pause per step.
+    void Glisse(QWidget* image, int x1, int y1);
+    // Lays a card face at (x, y), shown and in front.
+    void MontreCarte(int carte, int x, int y);
+    // ---- end of the display of the deal ----
 };
 
 } // namespace belvorix

@@ -13,6 +13,7 @@
 #include "state/settings.h"
 #include "state/waits.h"
 #include "table/frm_t.h"
+#include "table/frm_t_etape.h"
 #include "table/pictures.h"
 
 namespace belvorix {
@@ -417,18 +418,26 @@ void frmT::ChangePersonnage(i16 Index, bool avecPhoto)
     EcritConfig(g);
 }
 
+// A new character greets with its voice, and a new name is typed in a box:
+// during a step of the game both wait for its end, and are steps themselves.
 void frmT::imgPHOTO_DblClick(i16 Index)
 {
+    if (Differe([this, Index] { imgPHOTO_DblClick(Index); })) return;
+    Etape etape(*this);
     ChangePersonnage(Index, true);
 }
 
 void frmT::ImgVoyantE_DblClick(i16 Index)
 {
+    if (Differe([this, Index] { ImgVoyantE_DblClick(Index); })) return;
+    Etape etape(*this);
     ChangePersonnage(Index, Index != 3);
 }
 
 void frmT::NOM_JOUEUR_DblClick(i16 Index)
 {
+    if (Differe([this, Index] { NOM_JOUEUR_DblClick(Index); })) return;
+    Etape etape(*this);
     const std::string reponse =
         g.ui->InputBox(" Quel nom voulez-vous donner à ce personnage ?", "Belvorix", Trim(g.tnomjoueur(Index)));
     if (reponse.empty()) return;

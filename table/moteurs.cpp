@@ -1,0 +1,44 @@
+#include "table/moteurs.h"
+
+#include "engine4/engine4.h"
+
+namespace belvorix {
+
+namespace {
+
+class MoteurJeu4 final : public MoteurJeu {
+public:
+    explicit MoteurJeu4(GameState& g) : m_(g) {}
+
+    int Joueurs() const override { return 4; }
+    void Distribue(i16& petitSeul) override { Distribue4(m_, petitSeul); }
+    void Enchere() override
+    {
+        // The two evaluation results are not read by the flow.
+        i16 bouts = 0, points = 0;
+        Enchere4(m_, bouts, points, m_.g.ienchere, 0);
+    }
+    void Ecart() override { Ecart4(m_); }
+    void Bilan(i16 evenement) override { Bilan4(m_, evenement); }
+    void DecideChelem(i16 demande) override { DecideChelem4(m_, demande); }
+    void JouePreneur() override { JouePreneur4(m_); }
+    void JoueDefense() override { JoueDefense4(m_); }
+    void FinPli() override { FinPli4(m_); }
+    void RamasseCartes() override { RamasseCartes4(m_); }
+    void MarqueDonne(i16 mode) override { MarqueDonne4(m_, mode); }
+
+private:
+    Moteur4 m_;
+};
+
+} // namespace
+
+std::unique_ptr<MoteurJeu> CreeMoteur(GameState& g)
+{
+    switch (g.njoueurs) {
+    case 4: return std::make_unique<MoteurJeu4>(g);
+    default: return nullptr;
+    }
+}
+
+} // namespace belvorix
