@@ -98,6 +98,9 @@ bool PreneurACoupe4(const GameState& g);
 bool PreneurNeFournitPas4(const GameState& g);
 bool PreneurPlusDAtouts4(const GameState& g);
 bool PreneurImbattable4(const GameState& g);
+// The same test for plain suit s, which a lead asks of the suit it is about
+// to lead.
+bool PreneurImbattable4(const GameState& g, int s);
 bool CouperMaintenant4(const GameState& g);
 bool CartesPreneurEnTrop4(const GameState& g);
 
