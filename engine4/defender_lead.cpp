@@ -9,6 +9,8 @@ namespace belvorix {
 
 namespace {
 
+constexpr unsigned kVide = Feuilles::Vide;
+
 // The first trick: nothing is known yet but the hand and the dog.
 void PremierPli(GameState& g, Feuilles& f)
 {
@@ -313,7 +315,7 @@ void PetitTenu(GameState& g, Feuilles& f)
         Feuille(g, f, "defence lead, petit, a fellow has trumps and suits held and master trumps dominate: high trump");
         JoueAtoutHaut4(g);
     } else if (PartenaireAAtouts4(g) && CouleurCoupePartenaires4(g, 1)) {
-        Feuille(g, f, "defence lead, petit, a fellow has trumps and suit for the fellows' ruff, any card: lead for the fellows' ruff, any card");
+        Feuille(g, f, "defence lead, petit, a fellow has trumps and suit for the fellows' ruff, any card: lead for the fellows' ruff", kVide);
         EntamePourCoupePartenaire4(g, 1);
     } else if (CouleursTenues4(g)) {
         Feuille(g, f, "defence lead, petit, suits held: highest master");
@@ -352,7 +354,7 @@ void PorteurPetitConnu(GameState& g, Feuilles& f)
             Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit, highest trump, fellow trumps, a fellow led trumps: low trump");
             JoueAtoutBasOuPetit4(g);
         } else if (CouleurCoupePartenaires4(g, 1)) {
-            Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit, highest trump, fellow trumps, suit for the fellows' ruff, any card: lead for the fellows' ruff, any card");
+            Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit, highest trump, fellow trumps, suit for the fellows' ruff, any card: lead for the fellows' ruff", kVide);
             EntamePourCoupePartenaire4(g, 1);
         } else {
             Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit, highest trump, fellow trumps: default lead");
@@ -406,7 +408,7 @@ void PorteurPetitConnu(GameState& g, Feuilles& f)
             Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit and a fellow has trumps, no fellow led trumps: default lead");
             EntameParDefaut4(g, 0);
         } else if (CouleurCoupePartenaires4(g, 1)) {
-            Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit and a fellow has trumps, suit for the fellows' ruff, any card: lead for the fellows' ruff, any card");
+            Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit and a fellow has trumps, suit for the fellows' ruff, any card: lead for the fellows' ruff", kVide);
             EntamePourCoupePartenaire4(g, 1);
         } else if (!AtoutsPartenairesContrePreneur4(g)) {
             Feuille(g, f, "defence lead, petit's holder known, taker may hold the petit and a fellow has trumps, no fellows' trumps against the taker: default lead");

@@ -108,6 +108,15 @@ TEST(DefenderLead, EdgesOfTheTree)
              p.Pli(17, 2).Decide(2).AtoutsConnus(3, {0});
          },
          At(1), "defence lead, trick 17, taker's Excuse, petit and taker has trumps: petit"},
+        {"a suit for the fellows' ruff with any card, the lead for the ruff wants a small one: no card",
+         [](Position4& p) {
+             p.Main(2, {At(5), At(1), Pi(12), Co(4), Co(2)});
+             Autres(p, 1, 3);
+             Autres(p, 3, 3);
+             Autres(p, 4, 3);
+             p.Pli(6, 2).Decide(2).SansAtout(3).Vide(3, 1).Vide(1, 1);
+         },
+         0, "defence lead, petit, a fellow has trumps and suit for the fellows' ruff, any card: lead for the fellows' ruff"},
         {"petit gone, nobody left with a trump, no suit to choose: the default lead",
          [](Position4& p) {
              p.Main(2, {Pi(9), Pi(4), Co(7)});
