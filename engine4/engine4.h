@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine4/knowledge.h"
+#include "engine4/leaf_stats.h"
 #include "state/game_state.h"
 
 namespace belvorix {
@@ -45,6 +46,8 @@ struct Moteur4 {
     Connaissance4 connaissance;
     Travail4 ttravail4;
     Arbres4 arbres;
+    // How the leaves of the trees fared in the choices made so far.
+    Feuilles feuilles;
 };
 
 // ---- Deal, deal record, gathering and replay (deal.cpp) ----
@@ -62,8 +65,8 @@ void Ecart4(Moteur4& m);
 // ---- Card choice (play.cpp) ----
 void JouePreneur4(Moteur4& m);
 void JoueDefense4(Moteur4& m);
-// The trees. Until they are written they choose no card, and the frame falls
-// back on the rule card.
+// The trees. The defenders' choose no card until they are written, and the
+// frame falls back on the rule card.
 void EnTete4(Moteur4& m);
 void Fournit4(Moteur4& m);
 void EnTeteDefense4(Moteur4& m);

@@ -1,4 +1,5 @@
 #include "engine4/engine4.h"
+#include "engine4/taker.h"
 #include "state/card_rules.h"
 #include "state/cards.h"
 
@@ -151,18 +152,50 @@ void EtatPli4(Moteur4& m, Arbre4 enTete)
     }
 }
 
-// ---- The trees: empty until they are written. ----
+// ---- The taker's trees ----
+
+namespace {
+
+// The bid's points formula, in play, on the hand of the seat to play.
+EvaluationMain4 EvaluationEnJeu(Moteur4& m)
+{
+    return [&m](GameState&, i16& nbouts, i16& points) {
+        i16 enchere = 0;
+        Enchere4(m, nbouts, points, enchere, 1);
+    };
+}
+
+// A first decision starts with no leaf reached; its card is then charged to
+// the last leaf it reached. The second decision repeats the first.
+void DebutChoix(Moteur4& m)
+{
+    if (m.g.iretente == 0) m.feuilles.Nouvelle();
+}
+
+void FinChoix(Moteur4& m)
+{
+    if (m.g.iretente == 0) m.feuilles.NoteChoix(m.g.icartchoisie, EnMain(m.g, m.g.icartchoisie));
+}
+
+} // namespace
 
 void EnTete4(Moteur4& m)
 {
-    m.g.irangmaitre = 0;
-    m.g.ijmaitre = 0;
-    m.g.irelmaitre = 0;
+    GameState& g = m.g;
+    // Also run first when the Excuse was led and the taker plays second;
+    // then the follow tree decides and answers for the card.
+    const bool mene = g.touvreur(g.ipli) == g.ipreneur;
+    if (mene) DebutChoix(m);
+    EnTete4(g, m.feuilles, EvaluationEnJeu(m));
+    if (mene) FinChoix(m);
 }
 
 void Fournit4(Moteur4& m)
 {
+    DebutChoix(m);
     EtatPli4(m, m.arbres.EnTete);
+    Fournit4(m.g, m.feuilles);
+    FinChoix(m);
 }
 
 void EnTeteDefense4(Moteur4& m)

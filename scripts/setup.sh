@@ -9,7 +9,7 @@ ROOT=$(pwd)
 
 # Every package the project uses, by name.
 PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
- qt6-base-dev libsdl2-mixer-dev fonts-liberation espeak-ng sox
+ qt6-base-dev qt6-translations-l10n libsdl2-mixer-dev fonts-liberation espeak-ng sox
  xvfb xauth xdotool imagemagick"
 
 missing=""
@@ -49,10 +49,11 @@ run)
     echo "Belvorix: the core is built in build/; the game's window does not exist yet."
     ;;
 test)
-    build build-test -DCMAKE_BUILD_TYPE=Debug
+    # Debug checks (bounds, assertions) at -O1: the long randomized runs need the speed.
+    build build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
     ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBELVORIX_SANITIZE=ON
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBELVORIX_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS" -L core
     ;;

@@ -46,7 +46,10 @@ void VerifieEcart(GameState& g, i16& ok)
     ok = 1;
     g.stmessage = Trim(g.tnomjoueur(g.ipreneur)) + " est obligé d'écarter les atouts suivants \n";
     for (int k = 1; k <= g.nbecart; ++k)
-        if (g.tecart(k) > 56) g.stmessage += " " + g.tnomcarte(g.tecart(k));
+        if (g.tecart(k) > 56) {
+            g.stmessage += ' ';
+            g.stmessage += g.tnomcarte(g.tecart(k));
+        }
     g.ui->MessageBox(g.stmessage, "Attention", Icone::Information, Boutons::Ok, kAideEcart);
 }
 

@@ -1,12 +1,18 @@
 // Many whole deals through the driver, every event checked against oracles
 // written here apart from the engine: legality of each card, the winner of
 // each trick, the points and scores of each deal, the pack between deals.
-// BELVORIX_DEALS sets how many played deals (2000 by default).
+// BELVORIX_DEALS sets how many played deals (2000 by default). The taker's
+// tree leaves are counted too: each first choice that finds no card, names
+// one not in the hand or is refused by the rules counts against its leaf,
+// and fails the run unless the leaf's rule allows it. BELVORIX_LEAVES=1
+// prints every leaf reached, not only those that missed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/deal_driver.h"
@@ -200,12 +206,44 @@ struct Verificateur {
     }
 };
 
+// The leaves of all the drivers of a run, added up.
+struct Feuillage {
+    std::map<std::string_view, Feuilles::Compte> comptes;
+
+    void Ajoute(const Feuilles& f)
+    {
+        for (const Feuilles::Compte& c : f.Table()) {
+            Feuilles::Compte& t = comptes[c.label];
+            t.label = c.label;
+            t.tolere = c.tolere;
+            t.atteinte += c.atteinte;
+            t.sansCarte += c.sansCarte;
+            t.horsMain += c.horsMain;
+            t.illegale += c.illegale;
+        }
+    }
+
+    void Rapporte() const
+    {
+        const char* v = std::getenv("BELVORIX_LEAVES");
+        const bool tout = v && *v == '1';
+        std::printf("[ leaves ] %zu taker's leaves reached; reached / no card / not in hand / refused\n",
+                    comptes.size());
+        for (const auto& [label, c] : comptes)
+            if (tout || c.sansCarte + c.horsMain + c.illegale > 0)
+                std::printf("[ leaves ] %7d %5d %5d %5d%s  %.*s\n", c.atteinte, c.sansCarte, c.horsMain, c.illegale,
+                            c.Fautes() > 0 ? " !" : "  ", static_cast<int>(label.size()), label.data());
+        for (const auto& [label, c] : comptes) EXPECT_EQ(c.Fautes(), 0) << "a miss its rule does not allow: " << label;
+    }
+};
+
 TEST(RandomDeals, EveryEventKeepsTheRules)
 {
     const int voulues = NombreDeDonnes();
     const std::vector<OptionsJeu> options = JeuxDOptions();
     int jouees = 0, dealt = 0, annulees = 0, passees = 0, poignees = 0, chelems = 0;
     Tab<int, 4> contrats;
+    Feuillage feuillage;
     for (std::uint64_t graine = 1; jouees < voulues; ++graine) {
         DealDriver d(graine);
         d.garderTrace = false;
@@ -228,6 +266,7 @@ TEST(RandomDeals, EveryEventKeepsTheRules)
                 return;
             }
         }
+        feuillage.Ajoute(d.moteur.feuilles);
         EXPECT_EQ(d.secoursSiege3, 0);
         EXPECT_EQ(d.remplacements, 0);
         EXPECT_EQ(v.plisVus % 18, 0);
@@ -242,6 +281,7 @@ TEST(RandomDeals, EveryEventKeepsTheRules)
                 "garde contre %d; %d handfuls, %d slams\n",
                 jouees, dealt, annulees, passees, contrats(1), contrats(2), contrats(3), contrats(4), poignees,
                 chelems);
+    feuillage.Rapporte();
 }
 
 std::vector<std::string> Trace(std::uint64_t graine, bool couper, int donnes)

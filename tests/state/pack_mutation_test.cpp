@@ -275,12 +275,13 @@ TEST(PackMutation, DamagedSavedDealsLoadWholeOrChangeNothing)
 
         const auto l = LignesDe(contenu);
         const auto lu = l.empty() ? std::nullopt : NombreDe(l[0]);
+        const long long nombreLu = lu.value_or(0);
         const auto d = l.size() >= 2 ? NombreDe(l[1]) : std::nullopt;
         const auto p = PaquetDe(l, 2);
         const std::string contexte = "file " + std::to_string(essai) + " in a game of " + std::to_string(n) +
                                      ":\n" + contenu;
         ASSERT_TRUE(g.tpaquet == paquet && g.tdonne == donne) << contexte;
-        if (lu && *lu == n && d && *d >= 1 && *d <= n && p) {
+        if (lu && nombreLu == n && d && *d >= 1 && *d <= n && p) {
             ++charges;
             ASSERT_EQ(ok, 1) << contexte;
             ASSERT_TRUE(fenetre.boites.empty()) << contexte;
@@ -298,9 +299,9 @@ TEST(PackMutation, DamagedSavedDealsLoadWholeOrChangeNothing)
             ASSERT_EQ(charge, attendu) << contexte;
         } else {
             std::string message;
-            if (lu && *lu != n) {
+            if (lu && nombreLu != n) {
                 ++autreNombre;
-                message = chemin + " est un fichier pour " + Str(static_cast<long>(*lu)) + " joueurs\r\n\r\n";
+                message = chemin + " est un fichier pour " + Str(static_cast<long>(nombreLu)) + " joueurs\r\n\r\n";
             } else {
                 ++illisibles;
             }

@@ -144,6 +144,8 @@ ResultatDonne DealDriver::JoueDonne()
         } else if (carte != g.icartchoisie) {
             ++remplacements;
         }
+        // The leaf that chose a refused card answers for it.
+        if (carte != g.icartchoisie && g.ijoueur == g.ipreneur) moteur.feuilles.NoteIllegale();
         Bilan4(moteur, carte);
         Signale(Etape::Carte, g.ijoueur, carte);
         PoseCarte(g, carte);
