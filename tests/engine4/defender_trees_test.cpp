@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine4/defender_trees.h"
+#include "engine4/engine4.h"
 #include "engine4/leaf_stats.h"
 #include "tests/support/position4.h"
 
@@ -229,6 +230,57 @@ TEST(DefenderFollowTrumps, TheExcuseAloneWhileThePetitIsOutOrGone)
          "defence follow trumps, taker has trumps, taker longer in trumps: low discard"},
     };
     Verifie(cas, Arbre::Suite);
+}
+
+// ---- Second after a fellow's Excuse, through the card choice ----
+
+// The taker at seat 3; seat 1, a fellow defender, led the Excuse and seat 2
+// chooses: the lead tree first, then the follow tree on the suit it finds in
+// icouldemandee (here one left by an earlier trick). The taker (relative
+// player 1) has no trump left.
+struct ApresExcuse {
+    Position4 p{3};
+    Moteur4 m{p.g};
+
+    ApresExcuse(const std::vector<int>& main, int couleurRestee)
+    {
+        p.Main(2, main);
+        Autres(p, 1, 3);
+        Autres(p, 3, 3);
+        Autres(p, 4, 3);
+        p.Pli(5, 1, {Exc}).Decide(2).SansAtout(1);
+        p.g.icouldemandee = static_cast<i16>(couleurRestee);
+    }
+    i16 Joue()
+    {
+        JoueDefense4(m);
+        return p.g.icartchoisie;
+    }
+    std::string Feuille() const
+    {
+        const Feuilles::Compte* c = m.feuilles.Derniere();
+        return c ? std::string(c->label) : std::string();
+    }
+};
+
+TEST(DefenderCardChoice, SecondAfterAFellowsExcuseTheFollowTreeHasTheLastWord)
+{
+    // The lead tree alone would lead the 3 of spades.
+    {
+        ApresExcuse a({Pi(14), Pi(3), Co(5), Co(2)}, 2);
+        Feuilles f;
+        EnTeteDefense4(a.p.g, f);
+        EXPECT_EQ(a.p.g.icartchoisie, Pi(3));
+    }
+    // A play that writes its card replaces the lead's: the taker out of
+    // trumps, the highest heart.
+    ApresExcuse remplacee({Pi(14), Pi(3), Co(5), Co(2)}, 2);
+    EXPECT_EQ(remplacee.Joue(), Co(5));
+    EXPECT_EQ(remplacee.Feuille(), "defence follow suit, taker out of trumps: highest of the suit");
+    // A single card of the suit would be forced, but the lead's card is kept.
+    ApresExcuse gardee({Pi(14), Pi(3), Co(5), Co(2), Tr(4)}, 3);
+    EXPECT_EQ(gardee.Joue(), Pi(3));
+    EXPECT_EQ(gardee.Feuille(), "defence follow: forced card");
 }
 
 } // namespace
