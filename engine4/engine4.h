@@ -65,8 +65,7 @@ void Ecart4(Moteur4& m);
 // ---- Card choice (play.cpp) ----
 void JouePreneur4(Moteur4& m);
 void JoueDefense4(Moteur4& m);
-// The trees. The defenders' choose no card until they are written, and the
-// frame falls back on the rule card.
+// The trees: each leaves its card in icartchoisie, or 0 when it chose none.
 void EnTete4(Moteur4& m);
 void Fournit4(Moteur4& m);
 void EnTeteDefense4(Moteur4& m);

@@ -1,4 +1,5 @@
 #include "engine4/engine4.h"
+#include "engine4/defender_trees.h"
 #include "engine4/taker.h"
 #include "state/card_rules.h"
 #include "state/cards.h"
@@ -198,16 +199,25 @@ void Fournit4(Moteur4& m)
     FinChoix(m);
 }
 
+// ---- The defenders' trees ----
+
 void EnTeteDefense4(Moteur4& m)
 {
-    m.g.irangmaitre = 0;
-    m.g.ijmaitre = 0;
-    m.g.irelmaitre = 0;
+    GameState& g = m.g;
+    // Also run first when the Excuse was led and the defender plays second;
+    // then the follow tree decides and answers for the card.
+    const bool mene = g.touvreur(g.ipli) == g.ijoueur;
+    if (mene) DebutChoix(m);
+    EnTeteDefense4(g, m.feuilles);
+    if (mene) FinChoix(m);
 }
 
 void FournitDefense4(Moteur4& m)
 {
+    DebutChoix(m);
     EtatPli4(m, m.arbres.EnTeteDefense);
+    FournitDefense4(m.g, m.feuilles);
+    FinChoix(m);
 }
 
 } // namespace belvorix

@@ -1,11 +1,11 @@
 // Many whole deals through the driver, every event checked against oracles
 // written here apart from the engine: legality of each card, the winner of
 // each trick, the points and scores of each deal, the pack between deals.
-// BELVORIX_DEALS sets how many played deals (2000 by default). The taker's
-// tree leaves are counted too: each first choice that finds no card, names
-// one not in the hand or is refused by the rules counts against its leaf,
-// and fails the run unless the leaf's rule allows it. BELVORIX_LEAVES=1
-// prints every leaf reached, not only those that missed.
+// BELVORIX_DEALS sets how many played deals (2000 by default). The leaves of
+// the taker's and the defenders' trees are counted too: each first choice
+// that finds no card, names one not in the hand or is refused by the rules
+// counts against its leaf, and fails the run unless the leaf's rule allows
+// it. BELVORIX_LEAVES=1 prints every leaf reached, not only those that missed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -227,8 +227,12 @@ struct Feuillage {
     {
         const char* v = std::getenv("BELVORIX_LEAVES");
         const bool tout = v && *v == '1';
-        std::printf("[ leaves ] %zu taker's leaves reached; reached / no card / not in hand / refused\n",
-                    comptes.size());
+        std::size_t defense = 0;
+        for (const auto& [label, c] : comptes)
+            if (label.starts_with("defence")) ++defense;
+        std::printf("[ leaves ] %zu taker's and %zu defenders' leaves reached; reached / no card / not in hand / "
+                    "refused\n",
+                    comptes.size() - defense, defense);
         for (const auto& [label, c] : comptes)
             if (tout || c.sansCarte + c.horsMain + c.illegale > 0)
                 std::printf("[ leaves ] %7d %5d %5d %5d%s  %.*s\n", c.atteinte, c.sansCarte, c.horsMain, c.illegale,

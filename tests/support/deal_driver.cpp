@@ -145,7 +145,7 @@ ResultatDonne DealDriver::JoueDonne()
             ++remplacements;
         }
         // The leaf that chose a refused card answers for it.
-        if (carte != g.icartchoisie && g.ijoueur == g.ipreneur) moteur.feuilles.NoteIllegale();
+        if (carte != g.icartchoisie) moteur.feuilles.NoteIllegale();
         Bilan4(moteur, carte);
         Signale(Etape::Carte, g.ijoueur, carte);
         PoseCarte(g, carte);
