@@ -10,6 +10,7 @@
 #include "engine4/engine4.h"
 #include "state/cards.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/temp_dir.h"
 
 namespace belvorix::testing {
 
@@ -21,6 +22,7 @@ constexpr i16 K(int r) { return static_cast<i16>(42 + r); }
 constexpr i16 A(int t) { return static_cast<i16>(57 + t); }
 
 struct Table4 {
+    TempDir dossier;  // the scoring writes the statistics there, never in the current folder
     FakeWindow fenetre;
     GameState g;
     Moteur4 m{g};
@@ -28,6 +30,7 @@ struct Table4 {
     Table4()
     {
         g.ui = &fenetre;
+        g.strepdonnees = dossier.path();
         FixeGeometrie(g, 4);
         for (int s = 1; s <= 4; ++s) g.tnomjoueur(s) = "Joueur" + std::to_string(s) + "  ";
     }
