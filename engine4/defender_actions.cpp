@@ -10,19 +10,12 @@
 
 namespace belvorix {
 
-using defense::ParJoueur;
+using namespace defense;
 
 namespace {
 
-int T(const GameState& g) { return g.irelpreneur; }
-int P1(const GameState& g) { return g.irelpart1; }
-int P2(const GameState& g) { return g.irelpart2; }
 
-i16 NBMAX(const GameState& g, int p) { return ParJoueur(g.NBMAX, g.iobs, p); }
-i16 NBMIN(const GameState& g, int p) { return ParJoueur(g.NBMIN, g.iobs, p); }
-i16 NPAMAX(const GameState& g, int p) { return ParJoueur(g.NPAMAX, g.iobs, p); }
 
-i16 maxcoul(const GameState& g, int p, int s) { return ParCouleur(g.nbmaxcoul, g.iobs, s, p); }
 
 // The suit of the trick, or the one a suit chooser recorded; a hand scan
 // of suit 5 looks at the trumps and the Excuse.
@@ -33,8 +26,6 @@ void RemplaceSiCarte(GameState& g, i16 carte)
     if (carte != 0) Remplace(g, carte);
 }
 
-i16 PlusHauteDe(const GameState& g, int s) { return MainDuJoueur(g).PlusHaute(DeCouleur(s)); }
-i16 PlusBasseDe(const GameState& g, int s) { return MainDuJoueur(g).PlusBasse(DeCouleur(s)); }
 
 // A plain card's rank in its suit.
 int Rang(const GameState& g, i16 carte) { return carte - 14 * (g.tcouleur(carte) - 1); }

@@ -54,4 +54,19 @@ inline int CodeHonneurs(const Tab3<i16, 4, 4, 14>& t, int o, int s, bool avecRoi
     return h;
 }
 
+// The seating and the observer's per-player and per-suit reads the
+// defenders' rules name: T, P1 and P2 are the taker and the two fellow
+// defenders by relative place.
+inline int T(const GameState& g) { return g.irelpreneur; }
+inline int P1(const GameState& g) { return g.irelpart1; }
+inline int P2(const GameState& g) { return g.irelpart2; }
+inline i16 NBMAX(const GameState& g, int p) { return ParJoueur(g.NBMAX, g.iobs, p); }
+inline i16 NBMIN(const GameState& g, int p) { return ParJoueur(g.NBMIN, g.iobs, p); }
+inline i16 NAMAX(const GameState& g, int p) { return ParJoueur(g.NAMAX, g.iobs, p); }
+inline i16 NPAMAX(const GameState& g, int p) { return ParJoueur(g.NPAMAX, g.iobs, p); }
+inline i16 nbreste(const GameState& g, int p) { return ParJoueur(g.nbreste, g.iobs, p); }
+inline i16 maxcoul(const GameState& g, int p, int s) { return ParCouleur(g.nbmaxcoul, g.iobs, s, p); }
+inline i16 PlusHauteDe(const GameState& g, int s) { return MainDuJoueur(g).PlusHaute(DeCouleur(s)); }
+inline i16 PlusBasseDe(const GameState& g, int s) { return MainDuJoueur(g).PlusBasse(DeCouleur(s)); }
+
 } // namespace belvorix::defense

@@ -8,17 +8,11 @@
 
 namespace belvorix {
 
-using defense::ParJoueur;
+using namespace defense;
 
 namespace {
 
-int T(const GameState& g) { return g.irelpreneur; }
-int P1(const GameState& g) { return g.irelpart1; }
-int P2(const GameState& g) { return g.irelpart2; }
 
-i16 NBMAX(const GameState& g, int p) { return ParJoueur(g.NBMAX, g.iobs, p); }
-i16 NBMIN(const GameState& g, int p) { return ParJoueur(g.NBMIN, g.iobs, p); }
-i16 nbreste(const GameState& g, int p) { return ParJoueur(g.nbreste, g.iobs, p); }
 
 void RemplaceSiCarte(GameState& g, i16 carte)
 {

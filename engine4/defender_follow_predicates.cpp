@@ -12,25 +12,16 @@ namespace belvorix {
 using defense::CarteDuPli;
 using defense::Meneur;
 using defense::MeneurOuvreur;
-using defense::ParJoueur;
+using namespace defense;
 
 namespace {
 
-int T(const GameState& g) { return g.irelpreneur; }
-int P1(const GameState& g) { return g.irelpart1; }
-int P2(const GameState& g) { return g.irelpart2; }
 int S(const GameState& g) { return g.icouldemandee; }
 
-i16 NBMAX(const GameState& g, int p) { return ParJoueur(g.NBMAX, g.iobs, p); }
-i16 NBMIN(const GameState& g, int p) { return ParJoueur(g.NBMIN, g.iobs, p); }
-i16 NAMAX(const GameState& g, int p) { return ParJoueur(g.NAMAX, g.iobs, p); }
 i16 NAMIN(const GameState& g, int p) { return ParJoueur(g.NAMIN, g.iobs, p); }
-i16 NPAMAX(const GameState& g, int p) { return ParJoueur(g.NPAMAX, g.iobs, p); }
-i16 nbreste(const GameState& g, int p) { return ParJoueur(g.nbreste, g.iobs, p); }
 i16 ideratout(const GameState& g, int p) { return ParJoueur(g.ideratout, g.iobs, p); }
 
 // Per-player suit tables at the suit led (or any plain suit).
-i16 maxcoul(const GameState& g, int p, int s) { return ParCouleur(g.nbmaxcoul, g.iobs, s, p); }
 i16 mincoul(const GameState& g, int p, int s) { return ParCouleur(g.nbmincoul, g.iobs, s, p); }
 i16 pcmax(const GameState& g, int p, int s) { return ParCouleur(g.npcmax, g.iobs, s, p); }
 i16 cmax(const GameState& g, int p, int s) { return ParCouleur(g.ncmax, g.iobs, s, p); }

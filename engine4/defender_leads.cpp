@@ -8,23 +8,17 @@
 
 namespace belvorix {
 
-using defense::ParJoueur;
+using namespace defense;
 
 namespace {
 
-int T(const GameState& g) { return g.irelpreneur; }
-int P1(const GameState& g) { return g.irelpart1; }
-int P2(const GameState& g) { return g.irelpart2; }
 
-i16 NBMAX(const GameState& g, int p) { return ParJoueur(g.NBMAX, g.iobs, p); }
 
 void RemplaceSiCarte(GameState& g, i16 carte)
 {
     if (carte != 0) Remplace(g, carte);
 }
 
-i16 PlusHauteDe(const GameState& g, int s) { return MainDuJoueur(g).PlusHaute(DeCouleur(s)); }
-i16 PlusBasseDe(const GameState& g, int s) { return MainDuJoueur(g).PlusBasse(DeCouleur(s)); }
 i16 PlusBasseAtout(const GameState& g) { return MainDuJoueur(g).PlusBasse(AtoutsAuDessus(1)); }
 i16 PlusHauteAtout(const GameState& g) { return MainDuJoueur(g).PlusHaute(AtoutsAuDessus(1)); }
 

@@ -9,20 +9,12 @@
 namespace belvorix {
 
 using defense::Agressivite;
-using defense::ParJoueur;
+using namespace defense;
 
 namespace {
 
-int T(const GameState& g) { return g.irelpreneur; }
-int P1(const GameState& g) { return g.irelpart1; }
-int P2(const GameState& g) { return g.irelpart2; }
 
-i16 NBMAX(const GameState& g, int p) { return ParJoueur(g.NBMAX, g.iobs, p); }
-i16 NBMIN(const GameState& g, int p) { return ParJoueur(g.NBMIN, g.iobs, p); }
-i16 NAMAX(const GameState& g, int p) { return ParJoueur(g.NAMAX, g.iobs, p); }
-i16 NPAMAX(const GameState& g, int p) { return ParJoueur(g.NPAMAX, g.iobs, p); }
 
-i16 maxcoul(const GameState& g, int p, int s) { return ParCouleur(g.nbmaxcoul, g.iobs, s, p); }
 
 template <class F>
 bool UneCouleur(F f)
