@@ -78,6 +78,7 @@ frmT::frmT(Options options)
     CreeControles();
     CreeMenus();
     ConnecteJeu();
+    ConnecteDialogues();
     qApp->installEventFilter(this);
     Form_Load();
     // The computer players of the start-up count.

@@ -310,6 +310,21 @@ private:
     // Lays a card face at (x, y), shown and in front.
     void MontreCarte(int carte, int x, int y);
     // ---- end of the display of the deal ----
+
+    // ---- Dialog windows ----
+    // The Jeu menu's score sheet (F6) and statistics, the Options menu's card
+    // back and table cloth, the About box. Each is modal, and the deal waits
+    // while it is open.
+public:
+    void mnuScore_Click();
+    void mnuStatistiques_Click();
+    void mnuDos_Click();
+    void mnuTapis_Click();
+    void mnuApropos_Click();
+
+private:
+    void ConnecteDialogues();
+    // ---- end of the dialog windows ----
 };
 
 } // namespace belvorix
