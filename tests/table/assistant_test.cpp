@@ -13,6 +13,7 @@
 #include "state/cards.h"
 #include "engine4/engine4.h"
 #include "state/pack.h"
+#include "state/saved_deal.h"
 #include "table/frm_t_display_places.h"
 #include "table/pictures.h"
 #include "tests/table/table_fixture.h"
@@ -67,18 +68,6 @@ private:
     frmT& w_;
 };
 
-std::vector<i16> Trie(std::vector<i16> v)
-{
-    std::sort(v.begin(), v.end(), std::greater<i16>());
-    return v;
-}
-
-// The user's strong hand: eleven trumps from the 11 up, the petit, the
-// Excuse, two kings and three small cards; the dog brings a trump and five
-// small cards. Seat 1 holds the weakest cards, seats 2 and 4 share the rest.
-const std::vector<i16> kForte = {78, 77, 76, 75, 74, 73, 72, 71, 70, 69, 68, 58, 57, 28, 18, 14, 5, 3};
-const std::vector<i16> kChien = {61, 48, 37, 30, 21, 1};
-
 // One frame of the figure: the box's place, its picture and the walking
 // counter when it was drawn.
 struct Vue {
@@ -131,26 +120,15 @@ struct Table {
         QObject::disconnect(w.Timer1, &QTimer::timeout, nullptr, nullptr);
         horloge.aChaqueLecture = [this] { Lecture(); };
 
-        std::vector<i16> faible, reste;
-        std::set<i16> pris(kForte.begin(), kForte.end());
-        pris.insert(kChien.begin(), kChien.end());
-        for (i16 c = 1; c <= 78; ++c) {
-            if (pris.count(c) != 0) continue;
-            const bool petite = c < kExcuse && g.ptcarte(c) < 1;
-            if (petite && faible.size() < 18)
-                faible.push_back(c);
-            else
-                reste.push_back(c);
-        }
-        std::vector<i16> mains[5];
-        mains[3] = forte ? kForte : faible;
-        mains[1] = forte ? faible : kForte;
-        for (std::size_t k = 0; k < reste.size(); ++k) mains[k % 2 == 0 ? 2 : 4].push_back(reste[k]);
-        for (int s = 1; s <= 4; ++s) {
-            const std::vector<i16> m = Trie(mains[s]);
-            for (int k = 1; k <= 18; ++k) g.tmains(s, k) = m[static_cast<std::size_t>(k - 1)];
-        }
-        for (int k = 1; k <= 6; ++k) g.tchien(k) = Trie(kChien)[static_cast<std::size_t>(k - 1)];
+        // The prepared deal of the real-window run: the user (seat 3) holds
+        // eleven trumps from the 11 up, the petit, the Excuse, two kings and
+        // three small cards, seat 1 the weakest cards; the dog brings a
+        // trump and five small cards.
+        i16 ok = 0;
+        ChargeDonne(g, BELVORIX_TEST_DATA "/assistant.tr4", ok);
+        QVERIFY(ok == 1);
+        if (!forte)
+            for (int k = 1; k <= 18; ++k) std::swap(g.tmains(1, k), g.tmains(3, k));
         g.idonneur = donneur;
         w.Efface_Tout();
         NoteDonne(g);
