@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "state/cards.h"
 #include "engine4/engine4.h"
+#include "state/cards.h"
 #include "state/pack.h"
 #include "state/saved_deal.h"
 #include "table/frm_t_display_places.h"
@@ -507,7 +507,7 @@ void AssistantTest::thePlayAdviceRaisesTheAdvisedCardOnce()
 
 void AssistantTest::inputDuringTheWalkActsAtOnce()
 {
-    enum Quoi { Carte, Enchere, OkEcart, CarteEcart, Table_, CartePoignee, Bande, Demarrer };
+    enum Quoi { Carte, Enchere, OkEcart, CarteEcart, Table_, CartePoignee, Bande, Tapis, Demarrer, Fermeture };
     const struct {
         const char* nom;
         i16 phase;
@@ -521,7 +521,9 @@ void AssistantTest::inputDuringTheWalkActsAtOnce()
         {"the table during the discard", PhaseEcart, Table_, -2},
         {"a trump of the handful", PhasePoigneeChoix, CartePoignee, -3},
         {"the strip itself", PhaseJeu, Bande, 20},
+        {"the table laid out again", PhaseJeu, Tapis, 20},
         {"Démarrer from the menu", PhaseJeu, Demarrer, 20},
+        {"the window closed", PhaseJeu, Fermeture, 20},
     };
     for (const auto& c : cas) {
         Table t;
@@ -572,13 +574,18 @@ void AssistantTest::inputDuringTheWalkActsAtOnce()
                 Table::ClicEnAttente(w.CARTEM(cliquee));
                 break;
             case Bande: Table::ClicEnAttente(w.Fond, QPoint(300, 20)); break;
+            case Tapis: w.AfficheTapis(); break;
             case Demarrer: w.mnuGo->trigger(); break;
+            case Fermeture:
+                t.services.reponse = [](const BoiteMontree&) { return Reponse::Oui; };
+                w.close();
+                break;
             }
         };
         t.Conseil();
         t.VerifieRepos();
         const int images = static_cast<int>(t.film.size());
-        const bool arrete = c.quoi != Bande;
+        const bool arrete = c.quoi != Bande && c.quoi != Tapis;
         // The walk stops after the frame during which the input came.
         if (arrete) QVERIFY2(images == quand + 1, c.nom);
 
@@ -618,15 +625,21 @@ void AssistantTest::inputDuringTheWalkActsAtOnce()
             break;
         }
         case Bande:
-            // Nothing: the walk went on to its end.
+        case Tapis:
+            // The walk goes on to its end, on the strip.
             QVERIFY2(t.Joues("sons/TivrakPousse.wav") == 1, c.nom);
             QVERIFY2(w.CARTEM(conseil)->y() == t.Haute(), c.nom);
             QVERIFY2(images > quand + 20, c.nom);
+            QVERIFY2(t.film.back().place == t.Bande(), c.nom);
             QVERIFY2(g.iphase == PhaseJeu && g.iposition == 1, c.nom);
             break;
         case Demarrer:
             // A new deal: nothing of the old one is shown raised.
             QVERIFY2(g.iphase == PhaseEncheres, c.nom);
+            QVERIFY2(t.Joues("sons/TivrakPousse.wav") == 0, c.nom);
+            break;
+        case Fermeture:
+            QVERIFY2(!w.isVisible(), c.nom);
             QVERIFY2(t.Joues("sons/TivrakPousse.wav") == 0, c.nom);
             break;
         }
