@@ -325,6 +325,41 @@ public:
 private:
     void ConnecteDialogues();
     // ---- end of the dialog windows ----
+    // ---- Assistant ----
+    // The figure walks along the strip at the bottom of the table to the
+    // advised bid or cards and back; ASSIST runs the whole advice. It is not
+    // a step: clicks made during the walk act at once and stop it.
+private:
+    bool ConseilEnchere();
+    bool ConseilEcart();
+    bool ConseilCarte();
+    bool ConseilPoignee();
+    void OuvreBande();
+    // One frame of the figure where it stands; false when the advice stops.
+    // A busy frame (the walk back after a handful) handles no input and
+    // never stops.
+    bool ImageAssist(const QImage& image, const QImage& masque, bool occupee = false);
+    bool MarcheGauche(int cible);
+    bool MarcheDroite(bool occupee = false);
+    bool FaceAuJoueur();
+    bool PousseHaut();
+    bool PousseBas();
+    // Walks to a card of the discard or handful row and pushes it up.
+    bool PousseCarte(int carte);
+    bool ConseilArrete() const;
+    void FinConseil(i16 phase, bool interrompu);
+
+    struct TourConseil {
+        i16 phase, joueur, pli, position;
+        bool operator==(const TourConseil&) const = default;
+    };
+    TourConseil TourCourant() const;
+
+    QImage tableAssist_;  // the table under the strip
+    int xassist_ = 0;     // the figure's left edge in the strip
+    bool assistEnCours_ = false;
+    TourConseil tourAssist_{};
+    // ---- end of the assistant ----
 };
 
 } // namespace belvorix

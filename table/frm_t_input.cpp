@@ -8,7 +8,6 @@
 #include "state/flow.h"
 #include "table/frm_t.h"
 #include "table/frm_t_etape.h"
-#include "table/pictures.h"
 
 namespace belvorix {
 
@@ -160,20 +159,6 @@ void frmT::Fond_MouseDown(Qt::MouseButton bouton)
     Fond->setEnabled(false);
     ASSIST();
     Fond->setEnabled(true);
-}
-
-// The advice itself comes with the assistant; for now the figure stands at
-// rest, as after every advice.
-void frmT::ASSIST()
-{
-    g.iimageassist = 2;
-    Fond->setGeometry(g.ixdroite - 40, g.iybas - 50, 40, 50);
-    QImage boite = zone->Picture().copy(Fond->geometry());
-    DessineMasque(boite, QPoint(0, 0), ImgStopGaucheR[2], ImgStopGauche[2]);
-    Fond->SetPicture(boite);
-    Fond->repaint();
-    PointeurDefaut();
-    g.iinterruption = 0;
 }
 
 } // namespace belvorix
