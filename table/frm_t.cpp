@@ -79,6 +79,7 @@ frmT::frmT(Options options)
     CreeMenus();
     ConnecteJeu();
     ConnecteDialogues();
+    ConnecteDonnes();
     qApp->installEventFilter(this);
     Form_Load();
     // The computer players of the start-up count.
@@ -241,7 +242,11 @@ void frmT::CreeMenus()
     mnuAnimation = options->addMenu(QStringLiteral("&Animation"));
     mnuAnimJeu = mnuAnimation->addAction(QStringLiteral("&Jeu"));
     mnuAnimJeu->setCheckable(true);
-    connect(mnuAnimJeu, &QAction::triggered, this, [this] { mnuAnimJeu_Click(); });
+    // The handler moves the check mark itself.
+    connect(mnuAnimJeu, &QAction::triggered, this, [this] {
+        mnuAnimJeu->setChecked(!mnuAnimJeu->isChecked());
+        mnuAnimJeu_Click();
+    });
     QMenu* delai = mnuAnimation->addMenu(QStringLiteral("&Délai après chaque pli"));
     const char* const delais[4] = {"Clic sur OK", "1 seconde", "2 secondes", "3 secondes"};
     for (int i = 0; i <= 3; ++i)
@@ -700,8 +705,9 @@ void frmT::mnuTivrak1_Click(int Index)
 
 void frmT::mnuAnimJeu_Click()
 {
-    // The action has already toggled its own mark: it now shows the new state.
-    g.ianimjeu = mnuAnimJeu->isChecked() ? 2 : 0;
+    const bool coche = mnuAnimJeu->isChecked();
+    Coche(mnuAnimJeu, !coche);
+    g.ianimjeu = coche ? 0 : 2;
     EcritConfig(g);
 }
 

@@ -360,6 +360,39 @@ private:
     bool assistEnCours_ = false;
     TourConseil tourAssist_{};
     // ---- end of the assistant ----
+    // ---- Options, forced and saved deals ----
+    // The forced deal and the deal files of the Game menu; the options
+    // themselves are handled with the menu bar above.
+public:
+    // Deals until some hand bids exactly ic with no hand above it, gives that
+    // hand to the user and starts the auction; after essaisDonneForcee
+    // attempts in vain it says so and leaves the table ready for a deal.
+    void Builder(i16 ic);
+    void MnuBuilderAuto1_Click();
+    void mnuBuilderAuto2_Click();
+    void mnuBuilderAuto3_Click();
+    void mnuBuilderAuto4_Click();
+    void mnuEnregistrer_Click();
+    void mnuCharger_Click();
+    // The rarest contract of four players, garde contre, comes about once in
+    // 2000 deals, once in 6000 with the most cautious settings: 50000 deals
+    // miss it less than once in 2000 searches, and take some 25 s (each one
+    // rewrites the kept pack) when no hand can bid what was asked.
+    static constexpr int kEssaisDonneForcee = 50000;
+    int essaisDonneForcee = kEssaisDonneForcee;
+
+private:
+    void ConnecteDonnes();
+    // The forced deal asked from the menu: between deals only, once the
+    // step in progress is over.
+    void DonneForcee(i16 ic);
+    // The file chosen in the save or open dialog of the current player
+    // count; empty when the dialog was cancelled.
+    QString ChoixFichierDonne(bool enregistrer);
+    // The thumbnails of the grid of all tricks are card backs again: they
+    // fly as trick bundles in the next deal.
+    void RemetDosVignettes();
+    // ---- end of options, forced and saved deals ----
 };
 
 } // namespace belvorix

@@ -1,0 +1,206 @@
+#!/bin/sh
+# The real program in a real X server (Xvfb, no window manager): two options
+# menus open, the open dialog, a deal started and saved through the save
+# dialog, the overwrite question, then Arrêter and the saved deal loaded
+# back. Every screen is kept for a look.
+# Usage: real_menus_test.sh GAME_FOLDER SCREENSHOT_FOLDER
+set -eu
+
+GAME=$1
+SHOTS=$2
+
+if [ "${BELVORIX_IN_XVFB:-}" != 1 ]; then
+    for tool in xvfb-run xauth xdotool import convert; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "real menus test: $tool is missing (packages xvfb, xauth, xdotool, imagemagick)" >&2
+            exit 1
+        fi
+    done
+    if [ ! -x "$GAME/Belvorin" ]; then
+        echo "real menus test: $GAME/Belvorin is not built" >&2
+        exit 1
+    fi
+    BELVORIX_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" "$@"
+fi
+
+WORK=$(mktemp -d)
+PID=""
+cleanup() {
+    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID" 2>/dev/null || true; fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "real menus test: $*" >&2
+    exit 1
+}
+
+alive() {
+    kill -0 "$PID" 2>/dev/null || { cat "$WORK/program.log" >&2; fail "the program stopped $1"; }
+}
+
+# The whole screen: menus and dialogs are windows of their own.
+shot() {
+    import -window root "$SHOTS/$1.png"
+    spread=$(convert "$SHOTS/$1.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "$1.png is blank"
+}
+
+# Waits for a visible window of the program with that exact title, and
+# gives it the keyboard.
+window_titled() {
+    i=0
+    found=""
+    while [ -z "$found" ]; do
+        i=$((i + 1))
+        [ $i -le 50 ] || fail "no window titled '$1'"
+        found=$(xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] || sleep 0.2
+    done
+    xdotool windowfocus --sync "$found" 2>/dev/null || xdotool windowfocus "$found"
+    sleep 0.5
+}
+
+gone_titled() {
+    i=0
+    while xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" >/dev/null 2>&1; do
+        i=$((i + 1))
+        [ $i -le 50 ] || fail "the window '$1' stays open"
+        sleep 0.2
+    done
+}
+
+focus_table() {
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    sleep 0.3
+}
+
+# A fresh copy of the game folder: the program and its data folder in one.
+cp -a "$GAME" "$WORK/game"
+rm -f "$WORK/game"/*.tr4
+# Settings with the first-run flag (line 14) at 1: no first-run questions.
+printf '%s\r\n' Personnage01 Orbel Personnage02 Tessaly Personnage03 Mon_Nom \
+    Personnage04 Vandrine Personnage05 Prosbert \
+    Tapis_3_vert.jpg Tapis_4_vert.jpg Tapis_5_vert.jpg \
+    1 2 2 2 2 4 0 0 0 0 2 2 100 5 >"$WORK/game/BELVORIN.CFG"
+mkdir -p "$SHOTS"
+rm -f "$SHOTS"/*.png
+
+cd "$WORK"
+QT_QPA_PLATFORM=xcb "$WORK/game/Belvorin" >"$WORK/program.log" 2>&1 &
+PID=$!
+
+WID=""
+i=0
+while [ -z "$WID" ]; do
+    i=$((i + 1))
+    [ $i -le 100 ] || fail "no window for process $PID"
+    alive "at start-up"
+    WID=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Belvorix $' 2>/dev/null | head -n 1 || true)
+    [ -n "$WID" ] || sleep 0.2
+done
+
+# The opening, then four players: the table ready.
+sleep 6
+alive "during the opening"
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+MENU=$(( (HEIGHT - 540) / 2 ))
+xdotool mousemove --window "$WID" $((269 + 32)) $((MENU + 270 + 60)) click 1
+sleep 3
+alive "after the player count"
+import -window "$WID" "$WORK/table-ready.png"
+
+# Options > Animation > Délai après chaque pli, then Options > Tactique >
+# Niveau de jeu, by their keys.
+focus_table
+xdotool key alt+o
+sleep 0.5
+xdotool key a
+sleep 0.5
+xdotool key d
+sleep 0.7
+shot 1-options-pause-menu
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+xdotool key c
+sleep 0.5
+xdotool key n
+sleep 0.7
+shot 2-options-level-menu
+# A click on the bare table closes the menus.
+xdotool mousemove --window "$WID" 600 $((MENU + 400)) click 1
+sleep 0.5
+alive "with the menus open"
+
+# Jeu > Charger...: the open dialog, cancelled.
+focus_table
+xdotool key alt+j
+sleep 0.5
+xdotool key c
+window_titled "Ouvrir"
+shot 3-open-dialog
+xdotool key Escape
+gone_titled "Ouvrir"
+
+# A deal: the deck, then Jeu > Enregistrer... during its auction.
+xdotool mousemove --window "$WID" 397 $((MENU + 270)) click 1
+sleep 2
+alive "when the deal began"
+focus_table
+xdotool key alt+j
+sleep 0.5
+xdotool key e
+window_titled "Enregistrer sous"
+shot 4-save-dialog
+xdotool key ctrl+a
+xdotool type essai
+xdotool key Return
+gone_titled "Enregistrer sous"
+[ -f "$WORK/game/essai.tr4" ] || fail "the deal was not saved as essai.tr4"
+[ "$(wc -l <"$WORK/game/essai.tr4")" -eq 80 ] || fail "essai.tr4 does not hold 80 lines"
+[ "$(head -n 1 "$WORK/game/essai.tr4" | tr -d '\r')" = 4 ] || fail "essai.tr4 is not a four-player deal"
+cp "$WORK/game/essai.tr4" "$SHOTS/essai.tr4"
+
+# The same name again: the question before replacing it; Oui.
+focus_table
+xdotool key alt+j
+sleep 0.5
+xdotool key e
+window_titled "Enregistrer sous"
+xdotool key ctrl+a
+xdotool type essai
+xdotool key Return
+sleep 1
+shot 5-replace-question
+xdotool key Return
+gone_titled "Enregistrer sous"
+alive "after saving"
+
+# Arrêter, four players again, and the saved deal loaded.
+focus_table
+xdotool key alt+j
+sleep 0.5
+xdotool key a
+sleep 3
+xdotool mousemove --window "$WID" $((269 + 32)) $((MENU + 270 + 60)) click 1
+sleep 3
+focus_table
+xdotool key alt+j
+sleep 0.5
+xdotool key c
+window_titled "Ouvrir"
+xdotool key ctrl+a
+xdotool type essai.tr4
+xdotool key Return
+gone_titled "Ouvrir"
+sleep 1
+alive "after loading"
+shot 6-loaded-deal
+import -window "$WID" "$WORK/loaded.png"
+diff=$(compare -metric AE "$WORK/table-ready.png" "$WORK/loaded.png" null: 2>&1 || true)
+[ "${diff%% *}" != 0 ] || fail "the loaded deal shows nothing new"
+
+echo "real menus test: ok (screens in $SHOTS)"
