@@ -170,6 +170,8 @@ if [ -z "$DIALOG" ]; then
 fi
 xdotool windowfocus --sync "$DIALOG" 2>/dev/null || xdotool windowfocus "$DIALOG" 2>/dev/null || true
 sleep 0.3
+# The file name field has the focus and may hold a pattern: replaced.
+xdotool key ctrl+a
 xdotool type --delay 20 "$WORK/game/assistant.tr4"
 xdotool key Return
 sleep 2
