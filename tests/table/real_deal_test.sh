@@ -12,37 +12,9 @@ set -eu
 GAME=$1
 SHOTS=$2
 
-if [ "${BELVORIX_IN_XVFB:-}" != 1 ]; then
-    for tool in xvfb-run xauth xdotool import convert; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "real deal test: $tool is missing (packages xvfb, xauth, xdotool, imagemagick)" >&2
-            exit 1
-        fi
-    done
-    if [ ! -x "$GAME/Belvorin" ]; then
-        echo "real deal test: $GAME/Belvorin is not built" >&2
-        exit 1
-    fi
-    BELVORIX_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" "$@"
-fi
-
-WORK=$(mktemp -d)
-PID=""
-cleanup() {
-    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID" 2>/dev/null || true; fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "real deal test: $*" >&2
-    [ -f "$WORK/program.log" ] && cat "$WORK/program.log" >&2
-    exit 1
-}
-
-alive() {
-    kill -0 "$PID" 2>/dev/null || fail "the program stopped ($1)"
-}
+NAME="real deal test"
+TOOLS="xdotool import convert"
+. "$(dirname "$0")/real_common.sh"
 
 # A fresh copy of the game folder: the program and its data folder in one.
 cp -a "$GAME" "$WORK/game"
