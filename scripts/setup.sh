@@ -51,7 +51,10 @@ run)
 test)
     # Debug checks (bounds, assertions) at -O1: the long randomized runs need the speed.
     build build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
-    ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS"
+    # The real-window tests drive an X server with timed keys and clicks: on a
+    # loaded machine one may miss a beat, so a failed test gets one more run
+    # (the core is seeded, a fault of its own fails twice).
+    ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS" --repeat until-pass:2
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBELVORIX_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

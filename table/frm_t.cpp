@@ -555,6 +555,7 @@ void frmT::mnuJeuArreter_Click()
     AttenteEvenements(g, 1.0f);
     Timer1->stop();
     g.iphase = PhaseNombreJoueurs;
+    RemetDosVignettes();
     Efface_Tout();
     AfficheAccueil();
     ActiveMenu();

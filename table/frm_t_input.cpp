@@ -135,6 +135,8 @@ void frmT::mnuGo_Click()
     // Kept during a step, it may come after Arrêter: no game from there.
     if (g.iphase == PhaseNombreJoueurs) return;
     Etape etape(*this);
+    // Left from the shown tricks, the thumbnails still show faces.
+    RemetDosVignettes();
     Efface_Resultats();
     Efface_Tout();
     g.iphase = PhaseDonne;

@@ -35,13 +35,41 @@ window_titled() {
     sleep 0.5
 }
 
+# A search can miss a window that is being remapped: gone means absent from
+# three searches in a row.
 gone_titled() {
     i=0
-    while xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" >/dev/null 2>&1; do
+    absent=0
+    while [ $absent -lt 3 ]; do
         i=$((i + 1))
-        [ $i -le 50 ] || fail "the window '$1' stays open"
+        [ $i -le 100 ] || fail "the window '$1' stays open"
+        if xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" >/dev/null 2>&1; then
+            absent=0
+        else
+            absent=$((absent + 1))
+        fi
         sleep 0.2
     done
+}
+
+# The file name typed into the dialog that has the keyboard, then Return.
+type_name() {
+    xdotool key ctrl+a
+    sleep 0.2
+    xdotool type --delay 60 "$1"
+    sleep 0.4
+    xdotool key Return
+}
+
+# A busy machine may write the file a moment after the dialog has gone.
+wait_file() {
+    i=0
+    while [ ! -s "$1" ]; do
+        i=$((i + 1))
+        [ $i -le 75 ] || fail "$2 (files there: $(cd "$(dirname "$1")" && ls -- *.tr4 2>/dev/null | tr '\n' ' '))"
+        sleep 0.2
+    done
+    sleep 0.2
 }
 
 focus_table() {
@@ -128,11 +156,9 @@ sleep 0.5
 xdotool key e
 window_titled "Enregistrer sous"
 shot 4-save-dialog
-xdotool key ctrl+a
-xdotool type essai
-xdotool key Return
+type_name essai
 gone_titled "Enregistrer sous"
-[ -f "$WORK/game/essai.tr4" ] || fail "the deal was not saved as essai.tr4"
+wait_file "$WORK/game/essai.tr4" "the deal was not saved as essai.tr4"
 [ "$(wc -l <"$WORK/game/essai.tr4")" -eq 80 ] || fail "essai.tr4 does not hold 80 lines"
 [ "$(head -n 1 "$WORK/game/essai.tr4" | tr -d '\r')" = 4 ] || fail "essai.tr4 is not a four-player deal"
 cp "$WORK/game/essai.tr4" "$SHOTS/essai.tr4"
@@ -143,9 +169,7 @@ xdotool key alt+j
 sleep 0.5
 xdotool key e
 window_titled "Enregistrer sous"
-xdotool key ctrl+a
-xdotool type essai
-xdotool key Return
+type_name essai
 sleep 1
 shot 5-replace-question
 xdotool key Return
@@ -165,9 +189,7 @@ xdotool key alt+j
 sleep 0.5
 xdotool key c
 window_titled "Ouvrir"
-xdotool key ctrl+a
-xdotool type essai.tr4
-xdotool key Return
+type_name essai.tr4
 gone_titled "Ouvrir"
 sleep 1
 alive "after loading"

@@ -120,6 +120,7 @@ private slots:
     void aComputerLeaderShowsAHandfulAtTheStartOfPlay();
     void aSlamAnnouncedMakesTheTakerLead();
     void replayingADeal();
+    void leavingTheShownTricksGivesTheThumbnailsTheirBack();
 };
 
 void TableDealTest::aWholeDealFromTheDeckToTheScoreSheet()
@@ -687,6 +688,24 @@ void TableDealTest::replayingADeal()
     QCOMPARE(g.nbparties, 2);
     QCOMPARE(g.tscore(3), 2 * score3);
     QVERIFY(w.TexteTxtS().contains(QStringLiteral("\r\n  2 ")));
+}
+
+// Démarrer or Arrêter while the tricks are shown: the thumbnails, shown again
+// in the next deal, show backs.
+void TableDealTest::leavingTheShownTricksGivesTheThumbnailsTheirBack()
+{
+    for (const bool arreter : {false, true}) {
+        Partie p;
+        frmT& w = p.w;
+        p.Donne(HeureOu(p.Dossier(), Passe, DefendSansPoignee));
+        QVERIFY(p.FinDeDonne());
+        p.Clic(w.SCOREOK(2));
+        QCOMPARE(p.g.iphase, PhasePlisMontres);
+        QVERIFY(w.DOSM(2)->Picture() != w.DOSM(1)->Picture());
+        (arreter ? w.mnuJeuArreter : w.mnuGo)->trigger();
+        QVERIFY(w.OK->isHidden());
+        for (int t = 2; t <= 19; ++t) QCOMPARE(w.DOSM(t)->Picture(), w.DOSM(1)->Picture());
+    }
 }
 
 QTEST_MAIN(TableDealTest)
