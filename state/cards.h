@@ -19,6 +19,8 @@ inline int RangCouleur(int carte, int couleur) { return carte - 14 * (couleur - 
 // Trump index: 1..21 for the trumps, 0 for the Excuse.
 inline int IndiceAtout(int carte) { return carte - 57; }
 inline bool EstBout(int carte) { return carte == kExcuse || carte == kPetit || carte == k21; }
+// A card code, not an empty slot or a left-over value.
+inline bool EstCarte(int c) { return c >= 1 && c <= 78; }
 
 // A number as the game writes it into texts: a blank before a number that is
 // not negative, a minus sign otherwise.

@@ -4,11 +4,16 @@
 
 namespace belvorix {
 
+bool DansEcart(const GameState& g, int carte)
+{
+    for (int k = 1; k <= g.nbecart && k <= 6; ++k)
+        if (g.tecart(k) == carte) return true;
+    return false;
+}
+
 void AjouteEcart(GameState& g, i16 carte)
 {
-    if (g.nbecart >= g.nchien) return;
-    for (int k = 1; k <= g.nbecart; ++k)
-        if (g.tecart(k) == carte) return;
+    if (g.nbecart >= g.nchien || DansEcart(g, carte)) return;
     g.nbecart = static_cast<i16>(g.nbecart + 1);
     g.tecart(g.nbecart) = carte;
 }

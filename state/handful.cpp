@@ -8,6 +8,13 @@
 
 namespace belvorix {
 
+bool DansPoignee(const GameState& g, int carte)
+{
+    for (int k = 1; k <= g.nbpoignee && k <= 18; ++k)
+        if (g.tpoignee(k) == carte) return true;
+    return false;
+}
+
 void DemandePoignee(GameState& g, i16& niveau, i16 demande)
 {
     niveau = 0;

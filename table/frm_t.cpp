@@ -373,12 +373,7 @@ void frmT::Init()
     g.ilargeurtable = static_cast<i16>(zone->width());
     g.ihauteurcarte = static_cast<i16>(CARTEM(1)->height());
     g.ilargeurcarte = static_cast<i16>(CARTEM(1)->width());
-    g.ixcentre = static_cast<i16>(g.ilargeurtable / 2);
-    g.iycentre = static_cast<i16>(g.ihauteurtable / 2);
-    g.ixgauche = 0;
-    g.ixdroite = g.ilargeurtable;
-    g.iyhaut = 0;
-    g.iybas = g.ihauteurtable;
+    BordsNormaux();
 
     g.idonneur = 1;
     FixeGeometrie(g, 4);

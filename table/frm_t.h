@@ -198,6 +198,8 @@ private:
     void AuPremierPlan(QWidget* w);
     void FondDerriere();
     void DeplaceControles(int dx, int dy);
+    // The play area's edges and centre as in the normal window: the whole zone.
+    void BordsNormaux();
     void RedimensionnementFenetre();
     void Coche(QAction* a, bool oui);
     QString Chemin(const std::string& dossier, const std::string& relatif) const;

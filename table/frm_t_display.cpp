@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "state/cards.h"
+#include "state/discard.h"
+#include "state/handful.h"
 #include "state/picture_merge.h"
 #include "state/waits.h"
 #include "table/frm_t.h"
@@ -14,29 +16,6 @@
 #include "table/pictures.h"
 
 namespace belvorix {
-
-namespace {
-
-bool EstCarte(int c)
-{
-    return c >= 1 && c <= 78;
-}
-
-bool DansEcart(const GameState& g, int carte)
-{
-    for (int k = 1; k <= g.nbecart && k <= 6; ++k)
-        if (g.tecart(k) == carte) return true;
-    return false;
-}
-
-bool DansPoignee(const GameState& g, int carte)
-{
-    for (int k = 1; k <= g.nbpoignee && k <= 18; ++k)
-        if (g.tpoignee(k) == carte) return true;
-    return false;
-}
-
-} // namespace
 
 void frmT::PointeurDefaut()
 {

@@ -204,6 +204,16 @@ void frmT::DeplaceControles(int dx, int dy)
     for (QWidget* w : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->move(w->pos() + QPoint(dx, dy));
 }
 
+void frmT::BordsNormaux()
+{
+    g.ixcentre = static_cast<i16>(g.ilargeurtable / 2);
+    g.iycentre = static_cast<i16>(g.ihauteurtable / 2);
+    g.ixgauche = 0;
+    g.ixdroite = g.ilargeurtable;
+    g.iyhaut = 0;
+    g.iybas = g.ihauteurtable;
+}
+
 void frmT::Form_Resize(Qt::WindowStates etat)
 {
     if (etat & Qt::WindowMinimized) return;
@@ -227,12 +237,7 @@ void frmT::Form_Resize(Qt::WindowStates etat)
         const int dx = -g.ixgauche;
         const int dy = -g.iyhaut;
         zone->SetPicture(Imgblack);
-        g.ixcentre = static_cast<i16>(g.ilargeurtable / 2);
-        g.iycentre = static_cast<i16>(g.ihauteurtable / 2);
-        g.ixgauche = 0;
-        g.ixdroite = g.ilargeurtable;
-        g.iyhaut = 0;
-        g.iybas = g.ihauteurtable;
+        BordsNormaux();
         DeplaceControles(dx, dy);
     } else {
         return;

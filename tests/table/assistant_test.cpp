@@ -146,13 +146,7 @@ struct Table {
         if (aLImage) aLImage(static_cast<int>(film.size()) - 1);
     }
 
-    bool Tic()
-    {
-        if (!w.Timer1->isActive()) return false;
-        w.Timer1->stop();
-        w.Timer1_Timer();
-        return true;
-    }
+    bool Tic() { return TicMinuterie(w); }
     static void Clic(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 5)); }
     static bool Montre(const QWidget* c) { return !c->isHidden(); }
     // A click that waits in the event queue until the window handles its events.
@@ -204,22 +198,7 @@ struct Table {
 
     // The sounds played since the last advice began, relative to the
     // program folder.
-    std::vector<std::string> Sons() const
-    {
-        std::vector<std::string> r;
-        const std::string dossier = g.strepprogramme + "/";
-        std::string fichier;
-        for (std::size_t i = 0; i < t.son->journal.size(); ++i) {
-            const std::string& l = t.son->journal[i];
-            if (l.rfind("File=", 0) == 0) {
-                fichier = l.substr(5);
-                if (fichier.rfind(dossier, 0) == 0) fichier = fichier.substr(dossier.size());
-            } else if (l.rfind("Play", 0) == 0 && i >= debutSons_) {
-                r.push_back(fichier);
-            }
-        }
-        return r;
-    }
+    std::vector<std::string> Sons() const { return t.son->Joues(g.strepprogramme + "/", debutSons_); }
     int Joues(const std::string& son) const
     {
         const auto s = Sons();

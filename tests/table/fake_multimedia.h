@@ -56,6 +56,24 @@ public:
         return f;
     }
 
+    // The file of each "Play" from journal entry depuis on, in order, relative
+    // to the folder dossier (given with its final slash).
+    std::vector<std::string> Joues(const std::string& dossier, std::size_t depuis = 0) const
+    {
+        std::vector<std::string> r;
+        std::string fichier;
+        for (std::size_t i = 0; i < journal.size(); ++i) {
+            const std::string& l = journal[i];
+            if (l.rfind("File=", 0) == 0) {
+                fichier = l.substr(5);
+                if (fichier.rfind(dossier, 0) == 0) fichier = fichier.substr(dossier.size());
+            } else if (l.rfind("Play", 0) == 0 && i >= depuis) {
+                r.push_back(fichier);
+            }
+        }
+        return r;
+    }
+
 private:
     bool attente_ = true;
     bool ouvert_ = false;

@@ -191,14 +191,7 @@ public:
         Clic(w.DOSM(1));
     }
 
-    // A tick of the flow timer, when it is armed.
-    bool Tic()
-    {
-        if (!w.Timer1->isActive()) return false;
-        w.Timer1->stop();
-        w.Timer1_Timer();
-        return true;
-    }
+    bool Tic() { return TicMinuterie(w); }
 
     static void Clic(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 5)); }
     static bool Montre(const QWidget* c) { return !c->isHidden(); }
@@ -284,21 +277,7 @@ public:
 
     // The sounds played, in order (one entry per "Play"), relative to the
     // program folder.
-    std::vector<std::string> Sons() const
-    {
-        std::vector<std::string> r;
-        const std::string dossier = g.strepprogramme + "/";
-        std::string fichier;
-        for (const std::string& l : t.son->journal) {
-            if (l.rfind("File=", 0) == 0) {
-                fichier = l.substr(5);
-                if (fichier.rfind(dossier, 0) == 0) fichier = fichier.substr(dossier.size());
-            } else if (l.rfind("Play", 0) == 0) {
-                r.push_back(fichier);
-            }
-        }
-        return r;
-    }
+    std::vector<std::string> Sons() const { return t.son->Joues(g.strepprogramme + "/"); }
     std::string Voix(int siege, const char* fichier) const
     {
         return "Joueurs/" + g.tpersonnage(siege) + "/" + fichier;

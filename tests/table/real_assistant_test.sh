@@ -18,64 +18,11 @@ NAME="real assistant test"
 TOOLS="xdotool import convert compare"
 . "$(dirname "$0")/real_common.sh"
 
-cp -a "$GAME" "$WORK/game"
-rm -f "$WORK/game/stat4.cfg" "$WORK/game/JEU.T"
+# One second after each trick, the animation on, the assistant at its slow
+# speed, so that a screen catches it walking.
+prepare_game 1 2
 cp "$DEAL" "$WORK/game/assistant.tr4"
-# Settings: no first-run questions (line 14), one second after each trick
-# (line 24), the animation on (line 25), the assistant at its slow speed
-# (line 27), so that a screen catches it walking.
-printf '%s\r\n' Personnage01 Orbel Personnage02 Tessaly Personnage03 Mon_Nom \
-    Personnage04 Vandrine Personnage05 Prosbert \
-    Tapis_3_vert.jpg Tapis_4_vert.jpg Tapis_5_vert.jpg \
-    1 2 2 2 2 4 0 0 0 0 1 2 100 2 >"$WORK/game/BELVORIN.CFG"
-mkdir -p "$SHOTS"
-rm -f "$SHOTS"/*.png
-
-cd "$WORK"
-QT_QPA_PLATFORM=xcb "$WORK/game/Belvorin" >"$WORK/program.log" 2>&1 &
-PID=$!
-
-WID=""
-i=0
-while [ -z "$WID" ]; do
-    i=$((i + 1))
-    [ $i -le 100 ] || fail "no window for process $PID"
-    alive "start-up"
-    WID=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] || sleep 0.2
-done
-
-sleep 6
-alive "opening"
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-[ "$WIDTH" -eq 794 ] || fail "window width $WIDTH, not 794"
-MENU=$(( (HEIGHT - 540) / 2 ))
-
-# A click at a point of the play area (794 x 540, under the menu bar).
-clic() {
-    xdotool mousemove --window "$WID" "$1" $((MENU + $2)) click 1 2>/dev/null || true
-}
-
-shot() {
-    import -window "$WID" "$SHOTS/$1.png"
-}
-
-# The other windows of the program: boxes and dialogs.
-others() {
-    for w in $(xdotool search --onlyvisible --pid "$PID" 2>/dev/null || true); do
-        [ "$w" = "$WID" ] || echo "$w"
-    done
-}
-
-# Every box: its default button.
-boxes() {
-    for w in $(others); do
-        xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null || true
-        sleep 0.2
-        xdotool key Return 2>/dev/null || true
-        sleep 0.3
-    done
-}
+start_game
 
 # The boxes that come one after the other, until none comes for two seconds.
 settle() {
@@ -129,7 +76,7 @@ sleep 3
 alive "player count"
 
 # Jeu > Charger..., then the file's name in the dialog.
-xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+focus "$WID"
 sleep 0.5
 xdotool key alt+j
 sleep 0.5
@@ -140,7 +87,7 @@ if [ -z "$DIALOG" ]; then
     echo "real assistant test: skipped, Jeu > Charger... opens no file dialog yet"
     exit 77
 fi
-xdotool windowfocus --sync "$DIALOG" 2>/dev/null || xdotool windowfocus "$DIALOG" 2>/dev/null || true
+focus "$DIALOG"
 sleep 0.3
 # The file name field has the focus and may hold a pattern: replaced.
 xdotool key ctrl+a
@@ -192,25 +139,8 @@ shot 5-interrupted
 [ "$(differ 4-play-advice 5-interrupted "$REST")" = 0 ] || fail "the interrupted figure is not back at rest"
 [ "$(differ 4-play-advice 5-interrupted "300x200+247+$((MENU + 120))")" != 0 ] || fail "no card was played"
 
-for s in 1-auction-walk 2-discard-walk 3-handful-walk 4-play-walk 5-interrupted; do
-    spread=$(convert "$SHOTS/$s.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
-    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "$s.png is blank"
-done
+for s in 1-auction-walk 2-discard-walk 3-handful-walk 4-play-walk 5-interrupted; do not_blank "$s"; done
 
 # Quitter through the menu: the deal is in progress, so the game asks first.
-xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-sleep 0.5
-xdotool key alt+j
-sleep 0.5
-xdotool key q || true
-sleep 1
-boxes
-i=0
-while kill -0 "$PID" 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -le 50 ] || fail "the program did not quit through the menu"
-    sleep 0.2
-done
-wait "$PID" || fail "the program exited with an error"
-PID=""
+quit_by_menu asks
 echo "real assistant test: ok (screens in $SHOTS)"

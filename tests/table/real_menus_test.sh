@@ -10,14 +10,13 @@ GAME=$1
 SHOTS=$2
 
 NAME="real menus test"
-TOOLS="xdotool import convert"
+TOOLS="xdotool import convert compare"
 . "$(dirname "$0")/real_common.sh"
 
 # The whole screen: menus and dialogs are windows of their own.
-shot() {
+screen() {
     import -window root "$SHOTS/$1.png"
-    spread=$(convert "$SHOTS/$1.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
-    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "$1.png is blank"
+    not_blank "$1"
 }
 
 # Waits for a visible window of the program with that exact title, and
@@ -31,7 +30,7 @@ window_titled() {
         found=$(xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$found" ] || sleep 0.2
     done
-    xdotool windowfocus --sync "$found" 2>/dev/null || xdotool windowfocus "$found"
+    focus "$found"
     sleep 0.5
 }
 
@@ -73,44 +72,18 @@ wait_file() {
 }
 
 focus_table() {
-    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    focus "$WID"
     sleep 0.3
 }
 
-# A fresh copy of the game folder: the program and its data folder in one.
-cp -a "$GAME" "$WORK/game"
-rm -f "$WORK/game"/*.tr4
-# Settings with the first-run flag (line 14) at 1: no first-run questions.
-printf '%s\r\n' Personnage01 Orbel Personnage02 Tessaly Personnage03 Mon_Nom \
-    Personnage04 Vandrine Personnage05 Prosbert \
-    Tapis_3_vert.jpg Tapis_4_vert.jpg Tapis_5_vert.jpg \
-    1 2 2 2 2 4 0 0 0 0 2 2 100 5 >"$WORK/game/BELVORIN.CFG"
-mkdir -p "$SHOTS"
-rm -f "$SHOTS"/*.png
+prepare_game 2 5
+start_game
 
-cd "$WORK"
-QT_QPA_PLATFORM=xcb "$WORK/game/Belvorin" >"$WORK/program.log" 2>&1 &
-PID=$!
-
-WID=""
-i=0
-while [ -z "$WID" ]; do
-    i=$((i + 1))
-    [ $i -le 100 ] || fail "no window for process $PID"
-    alive "at start-up"
-    WID=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Belvorix $' 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] || sleep 0.2
-done
-
-# The opening, then four players: the table ready.
-sleep 6
-alive "during the opening"
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-MENU=$(( (HEIGHT - 540) / 2 ))
-xdotool mousemove --window "$WID" $((269 + 32)) $((MENU + 270 + 60)) click 1
+# Four players: the table ready.
+clic $((269 + 32)) $((270 + 60))
 sleep 3
 alive "after the player count"
-import -window "$WID" "$WORK/table-ready.png"
+shot table-ready
 
 # Options > Animation > Délai après chaque pli, then Options > Tactique >
 # Niveau de jeu, by their keys.
@@ -121,7 +94,7 @@ xdotool key a
 sleep 0.5
 xdotool key d
 sleep 0.7
-shot 1-options-pause-menu
+screen 1-options-pause-menu
 xdotool key Escape
 sleep 0.3
 xdotool key Escape
@@ -130,9 +103,9 @@ xdotool key c
 sleep 0.5
 xdotool key n
 sleep 0.7
-shot 2-options-level-menu
+screen 2-options-level-menu
 # A click on the bare table closes the menus.
-xdotool mousemove --window "$WID" 600 $((MENU + 400)) click 1
+clic 600 400
 sleep 0.5
 alive "with the menus open"
 
@@ -142,12 +115,12 @@ xdotool key alt+j
 sleep 0.5
 xdotool key c
 window_titled "Ouvrir"
-shot 3-open-dialog
+screen 3-open-dialog
 xdotool key Escape
 gone_titled "Ouvrir"
 
 # A deal: the deck, then Jeu > Enregistrer... during its auction.
-xdotool mousemove --window "$WID" 397 $((MENU + 270)) click 1
+clic 397 270
 sleep 2
 alive "when the deal began"
 focus_table
@@ -155,7 +128,7 @@ xdotool key alt+j
 sleep 0.5
 xdotool key e
 window_titled "Enregistrer sous"
-shot 4-save-dialog
+screen 4-save-dialog
 type_name essai
 gone_titled "Enregistrer sous"
 wait_file "$WORK/game/essai.tr4" "the deal was not saved as essai.tr4"
@@ -171,7 +144,7 @@ xdotool key e
 window_titled "Enregistrer sous"
 type_name essai
 sleep 1
-shot 5-replace-question
+screen 5-replace-question
 xdotool key Return
 gone_titled "Enregistrer sous"
 alive "after saving"
@@ -182,7 +155,7 @@ xdotool key alt+j
 sleep 0.5
 xdotool key a
 sleep 3
-xdotool mousemove --window "$WID" $((269 + 32)) $((MENU + 270 + 60)) click 1
+clic $((269 + 32)) $((270 + 60))
 sleep 3
 focus_table
 xdotool key alt+j
@@ -193,9 +166,9 @@ type_name essai.tr4
 gone_titled "Ouvrir"
 sleep 1
 alive "after loading"
-shot 6-loaded-deal
-import -window "$WID" "$WORK/loaded.png"
-diff=$(compare -metric AE "$WORK/table-ready.png" "$WORK/loaded.png" null: 2>&1 || true)
+screen 6-loaded-deal
+shot loaded
+diff=$(compare -metric AE "$SHOTS/table-ready.png" "$SHOTS/loaded.png" null: 2>&1 || true)
 [ "${diff%% *}" != 0 ] || fail "the loaded deal shows nothing new"
 
 echo "real menus test: ok (screens in $SHOTS)"

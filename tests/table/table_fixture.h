@@ -86,4 +86,13 @@ public:
     std::unique_ptr<frmT> w;
 };
 
+// A tick of the flow timer, when it is armed.
+inline bool TicMinuterie(frmT& w)
+{
+    if (!w.Timer1->isActive()) return false;
+    w.Timer1->stop();
+    w.Timer1_Timer();
+    return true;
+}
+
 } // namespace belvorix::testing
