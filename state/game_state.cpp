@@ -25,4 +25,10 @@ float SystemClock::SecondesDepuisMinuit()
     return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + frac);
 }
 
+double SystemClock::Secondes()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace belvorix

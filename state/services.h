@@ -40,13 +40,19 @@ public:
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Seconds since midnight, as the game has always read its clock.
+    // Seconds since midnight: the time of day, for what depends on the hour
+    // (the generator's seed).
     virtual float SecondesDepuisMinuit() = 0;
+    // Seconds from a fixed origin on a clock that only moves forward, at full
+    // precision: what every wait measures, so that a pause lasts the same at
+    // any hour and whatever the system clock is set to.
+    virtual double Secondes() = 0;
 };
 
 class SystemClock final : public Clock {
 public:
     float SecondesDepuisMinuit() override;
+    double Secondes() override;
 };
 
 // A box that nobody sees: every question gets its default answer. Serves

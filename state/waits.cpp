@@ -4,29 +4,16 @@ namespace belvorix {
 
 void AttenteEvenements(GameState& g, float secondes)
 {
-    float debut = g.clock->SecondesDepuisMinuit();
-    for (;;) {
-        const float maintenant = g.clock->SecondesDepuisMinuit();
-        const float ecoule = maintenant - debut;
-        if (ecoule >= secondes) return;
-        // Past midnight the clock starts again from 0.
-        if (maintenant < debut) debut = 0;
-        g.ui->TraiteEvenements(Evenements::Tous);
-    }
+    const double debut = g.clock->Secondes();
+    while (g.clock->Secondes() - debut < secondes) g.ui->TraiteEvenements(Evenements::Tous);
 }
 
 void AttenteActive(GameState& g, float secondes)
 {
-    float debut = g.clock->SecondesDepuisMinuit();
-    const float limite = secondes + 0.001f;
-    for (;;) {
-        const float maintenant = g.clock->SecondesDepuisMinuit();
-        const float ecoule = maintenant - debut;
-        if (limite <= ecoule) return;
-        if (maintenant < debut) debut = 0;
-        // The window keeps painting; clicks wait until the pause is over.
-        g.ui->TraiteEvenements(Evenements::SaufSaisie);
-    }
+    const double debut = g.clock->Secondes();
+    const double limite = static_cast<double>(secondes) + 0.001;
+    // The window keeps painting; clicks wait until the pause is over.
+    while (g.clock->Secondes() - debut <= limite) g.ui->TraiteEvenements(Evenements::SaufSaisie);
 }
 
 } // namespace belvorix

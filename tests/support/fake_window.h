@@ -65,18 +65,34 @@ public:
 };
 
 // A clock that moves only when told, or by a fixed step at every reading.
+// The time of day wraps at midnight like the real one; the steady reading
+// goes on from wherever it began.
 class FakeClock : public Clock {
 public:
     explicit FakeClock(float debut = 0, float pas = 0) : maintenant(debut), pas_(pas) {}
     float SecondesDepuisMinuit() override
     {
         const float t = maintenant;
-        maintenant += pas_;
-        if (maintenant >= 86400.0f) maintenant -= 86400.0f;
+        Avance(pas_);
         ++lectures;
         return t;
     }
+    double Secondes() override
+    {
+        const double t = continu;
+        Avance(pas_);
+        ++lectures;
+        return t;
+    }
+    // Both readings move on by s seconds.
+    void Avance(double s)
+    {
+        continu += s;
+        maintenant += static_cast<float>(s);
+        if (maintenant >= 86400.0f) maintenant -= 86400.0f;
+    }
     float maintenant;
+    double continu = 5000.0;
     int lectures = 0;
 
 private:

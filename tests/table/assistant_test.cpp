@@ -27,7 +27,8 @@ namespace {
 // act at each reading: the moment the window handles its events.
 class Horloge : public Clock {
 public:
-    float SecondesDepuisMinuit() override
+    float SecondesDepuisMinuit() override { return static_cast<float>(Secondes()); }
+    double Secondes() override
     {
         if (aChaqueLecture) aChaqueLecture();
         const float t = maintenant;

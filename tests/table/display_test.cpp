@@ -20,7 +20,8 @@ namespace {
 // first look, and that reports each reading.
 class HorlogeEspion : public Clock {
 public:
-    float SecondesDepuisMinuit() override
+    float SecondesDepuisMinuit() override { return static_cast<float>(Secondes()); }
+    double Secondes() override
     {
         if (aChaqueLecture) aChaqueLecture();
         t += 1.0f;
