@@ -10,7 +10,7 @@ ROOT=$(pwd)
 # Every package the project uses, by name.
 PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
  qt6-base-dev qt6-translations-l10n libsdl2-mixer-dev fonts-liberation espeak-ng sox
- xvfb xauth xdotool imagemagick"
+ xvfb xauth xdotool imagemagick faketime"
 
 missing=""
 for p in $PACKAGES; do
@@ -33,30 +33,27 @@ if [ -x scripts/fetch-card-faces.sh ]; then
     scripts/fetch-card-faces.sh
 fi
 
-build() { # folder, extra cmake arguments...
+build() { # folder, target ("all" for everything), extra cmake arguments...
     dir=$1
-    shift
+    target=$2
+    shift 2
     cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$ROOT/$dir" -j "$JOBS"
+    cmake --build "$ROOT/$dir" -j "$JOBS" --target "$target"
 }
 
 case "${1:-run}" in
 run)
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    if [ -x build/game/Belvorin ]; then
-        exec build/game/Belvorin
-    fi
-    echo "Belvorix: the core is built in build/; the game's window does not exist yet."
+    # Only the game and its pictures, sounds and voices: the tests and the
+    # benchmarks are the test command's business.
+    build build Belvorin -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exec build/game/Belvorin
     ;;
 test)
     # Debug checks (bounds, assertions) at -O1: the long randomized runs need the speed.
-    build build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
-    # The real-window tests drive an X server with timed keys and clicks: on a
-    # loaded machine one may miss a beat, so a failed test gets one more run
-    # (the core is seeded, a fault of its own fails twice).
-    ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS" --repeat until-pass:2
+    build build-test all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+    ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBELVORIX_SANITIZE=ON
+    build build-asan all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBELVORIX_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS" -L core
     ;;

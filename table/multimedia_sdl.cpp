@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "table/multimedia.h"
 
@@ -9,12 +10,29 @@ namespace {
 
 constexpr int kCanal = 0;
 
+void SansMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card, ALSA writes a dozen lines of errors on
+// the terminal while SDL probes it. SDL opens the same library later, so a
+// silent handler set here stays in force; with no ALSA there is nothing to
+// quiet.
+void TaisAlsa()
+{
+    using Gestionnaire = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr) return;
+    auto pose = reinterpret_cast<int (*)(Gestionnaire)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (pose != nullptr) pose(&SansMessage);
+    // Left loaded on purpose: unloading would drop the handler.
+}
+
 class MultimediaSdl final : public Multimedia {
 public:
     MultimediaSdl()
     {
         // Qt owns the process; SDL must not take SIGINT and SIGTERM from it.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        TaisAlsa();
         if (OuvreSortie()) return;
         // No usable device (a machine without sound card, a CI run): SDL
         // never falls back to its silent driver by itself.

@@ -1,6 +1,9 @@
 // The sound routines' choices: which file, in which folder, waiting or not,
 // and the device commands around it.
 #include <QtTest>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -236,7 +239,19 @@ void TableSoundsTest::theSdlDeviceWorksWithOrWithoutASoundCard()
         out << donnees;
         for (quint32 i = 0; i < donnees; ++i) out << quint8(128);
     }
+    // Opening the device says nothing on the terminal, sound card or not.
+    QTemporaryFile terminal;
+    QVERIFY(terminal.open());
+    std::fflush(stderr);
+    const int stderrAvant = dup(2);
+    dup2(terminal.handle(), 2);
     auto device = CreeMultimediaSdl();
+    std::fflush(stderr);
+    dup2(stderrAvant, 2);
+    close(stderrAvant);
+    terminal.seek(0);
+    const QByteArray ecrit = terminal.readAll();
+    QVERIFY2(ecrit.isEmpty(), ecrit.constData());
     QCOMPARE(device->Mode(), ModeMultimedia::NonOuvert);
     device->SetWait(true);
     device->SetDeviceType("WaveAudio");
