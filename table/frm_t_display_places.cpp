@@ -1,5 +1,7 @@
 #include "table/frm_t_display_places.h"
 
+#include <algorithm>
+
 namespace belvorix {
 
 namespace {
@@ -145,7 +147,6 @@ QPoint PlacePoignee(const GameState& g, int siege, int n, int i)
     const int h = g.ihauteurcarte;
     const int N = g.njoueurs;
     int x0 = 0, y0 = 0, dx = 0, dy = 0;
-    const int yColonne = g.iyhaut + (g.ihauteurtable - (h * (n + 4)) / 4) / 2;
     if (siege == 3) {
         x0 = g.ixcentre - ((n + 1) * w) / 4;
         y0 = YRangee(g);
@@ -162,15 +163,20 @@ QPoint PlacePoignee(const GameState& g, int siege, int n, int i)
         x0 = (g.ixdroite + g.ixcentre) / 2 - ((n + 1) * w) / 6;
         y0 = g.iyhaut + h / 2;
         dx = w / 3;
-    } else if (siege == 2) {
-        x0 = g.ixgauche + w / 2;
-        y0 = yColonne;
-        dy = h / 4;
     } else {
-        // Seat 1 with three players, seat 4 with four or five.
-        x0 = g.ixdroite - (3 * w) / 2;
-        y0 = yColonne;
+        // The left column is seat 2's; the right one seat 1's with three
+        // players, seat 4's with four or five.
+        x0 = siege == 2 ? g.ixgauche + w / 2 : g.ixdroite - (3 * w) / 2;
+        y0 = g.iyhaut + (g.ihauteurtable - (h * (n + 4)) / 4) / 2;
         dy = h / 4;
+        if (y0 < g.iyhaut) {
+            // The longest handfuls are taller than the table: start at its top
+            // and close the cards up, ending no lower than the centred column
+            // would and never below the table.
+            const int fin = std::min(y0 + dy * (n - 1) + h, static_cast<int>(g.iybas));
+            y0 = g.iyhaut;
+            dy = n > 1 ? std::max(0, (fin - h - y0) / (n - 1)) : 0;
+        }
     }
     return {x0 + dx * (i - 1), y0 + dy * (i - 1)};
 }

@@ -165,6 +165,7 @@ private slots:
     void discardScreenBuildsTheRowAndRaisesTheChoice();
     void handfulScreenKeepsTheDiscardSpacing();
     void shownHandfulAnnouncedAndFanned();
+    void handfulColumnStaysOnTheTable();
     void takerMarkAndRedFrame();
 
     void handsInPlayLaidBySlots();
@@ -252,7 +253,7 @@ void DealDisplayTest::dogDiscardRowAndHandfulFansByCount()
     };
     const Eventail cas[] = {
         {4, 3, 10, {221, 370}, {32, 0}},  {4, 1, 13, {173, 60}, {32, 0}},   {4, 4, 10, {698, 60}, {0, 30}},
-        {4, 2, 15, {32, -15}, {0, 30}},    {3, 2, 18, {32, -60}, {0, 30}},   {3, 1, 13, {698, 15}, {0, 30}},
+        {4, 2, 15, {32, 0}, {0, 28}},      {3, 2, 18, {32, 0}, {0, 24}},     {3, 1, 13, {698, 15}, {0, 30}},
         {5, 1, 8, {102, 60}, {21, 0}},    {5, 5, 8, {499, 60}, {21, 0}},    {5, 4, 10, {698, 60}, {0, 30}},
         {5, 3, 13, {397 - 224, 370}, {32, 0}},
     };
@@ -634,6 +635,50 @@ void DealDisplayTest::shownHandfulAnnouncedAndFanned()
             QCOMPARE(g.tpoignee(i), 57 + c.taille + 1 - i);
             QCOMPARE(tb.Pos(g.tpoignee(i)), PlacePoignee(g, 2, c.taille, i));
             QVERIFY(tb.Visible(w.CARTEM(g.tpoignee(i))));
+        }
+    }
+}
+
+void DealDisplayTest::handfulColumnStaysOnTheTable()
+{
+    // The longest handfuls are taller than the table; the 13 trumps of a
+    // single handful with three players fit and keep their centred column.
+    struct Cas {
+        int n, taille, haut, pas;  // haut: first card's top below iyhaut
+    };
+    const Cas cas[] = {{3, 18, 0, 24}, {4, 15, 0, 28}, {5, 13, 15, 30}, {3, 13, 15, 30}};
+    for (const Cas& c : cas) {
+        Table tb(c.n);
+        frmT& w = tb.w;
+        GameState& g = tb.g;
+        for (const bool pleinEcran : {false, true}) {
+            if (pleinEcran) {
+                g.ixgauche = 115;
+                g.ixdroite = 909;
+                g.iyhaut = 70;
+                g.iybas = 610;
+                g.ixcentre = 512;
+                g.iycentre = 340;
+            }
+            for (const int siege : {2, c.n == 3 ? 1 : 4}) {
+                const QString quoi = QStringLiteral("%1 players, seat %2, %3 cards%4")
+                                         .arg(c.n)
+                                         .arg(siege)
+                                         .arg(c.taille)
+                                         .arg(pleinEcran ? ", full screen" : "");
+                g.ijoueur = static_cast<i16>(siege);
+                g.nbpoignee = static_cast<i16>(c.taille);
+                for (int i = 1; i <= c.taille; ++i) g.tpoignee(i) = static_cast<i16>(57 + i);
+                w.AffichePoignee();
+
+                const int x = siege == 2 ? g.ixgauche + 32 : g.ixdroite - 96;
+                for (int i = 1; i <= c.taille; ++i) {
+                    const QRect r = w.CARTEM(57 + c.taille + 1 - i)->geometry();
+                    QVERIFY2(r.topLeft() == QPoint(x, g.iyhaut + c.haut + c.pas * (i - 1)), qPrintable(quoi));
+                    QVERIFY2(r.top() >= g.iyhaut && r.bottom() < g.iybas, qPrintable(quoi));
+                    QVERIFY2(r.left() >= g.ixgauche && r.right() < g.ixdroite, qPrintable(quoi));
+                }
+            }
         }
     }
 }
