@@ -331,11 +331,10 @@ void CoupePetit(Coup& x, int sl)
     if (p == rT || p == 0 || g.IAT(o, 1) >= 1) return;
     const bool descend = g.ideratout(o, p) > 0 && g.ideratout(o, p) > t;
     const i16 po = static_cast<i16>(p);
+    // Only his first trump of the deal says how high he holds: trumping
+    // lower later hints at the petit and leaves the level alone.
     auto presume = [&] {
-        if (x.Annonce() == 0) {
-            x.Annonce() = 1;
-            x.Niveau() = static_cast<i16>(t);
-        }
+        if (x.Annonce() == 0) x.Annonce() = 1;
     };
     auto sansPetit = [&] {
         if (x.Annonce() == 0) NoteIndicePetit4(g, k, x.o, po);

@@ -439,6 +439,54 @@ TEST(CarteJouee4, TakerReadsEveryDefenderBeforeALeadSignal)
     }
 }
 
+TEST(CarteJouee4, DefenderTrumpingAPlainLeadHintsAtThePetitAndOnlyHisFirstTrumpSetsItsLevel)
+{
+    struct PliCas {
+        i16 ouvreur;
+        std::vector<i16> cartes;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<PliCas> plis;
+        i16 annonce, niveau;  // seat 3, seen by observers 0 and 1
+    };
+    // Seat 3 has no spade, heart or diamond beside the ace; his first trump
+    // below 11 tells nothing.
+    const PliCas premier{2, {Pi(2), At(8)}};
+    const Cas cas[] = {
+        {"first trump above 10", {{2, {Pi(2), At(12)}}}, 1, 12},
+        {"first trump below 11", {premier}, 0, 0},
+        {"lower on a new suit, the taker still to play", {premier, {2, {Co(5), At(5)}}}, 1, 0},
+        {"lower on a suit the taker trumped, the taker still to play",
+         {{2, {Pi(2), At(8), Pi(3), At(20)}}, {2, {Pi(4), At(5)}}},
+         1,
+         0},
+        {"lower under the taker's trump", {premier, {4, {Co(2), At(20), Co(3), At(5)}}}, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GameState g;
+        Connaissance4 k;
+        Mains m;
+        m[1] = {At(20)};
+        m[2] = {Pi(2), Pi(4), Co(3), Co(5)};
+        m[3] = {At(12), At(8), At(5), Ca(1)};
+        for (int r = 1; r <= 14; ++r) m[3].push_back(Tr(r));
+        m[4] = {kPetit, Pi(3), Co(2)};
+        DonneFixe(g, 1, GardeSans, m);
+        Bilan4(g, k, 0);
+        int numero = 0;
+        for (const PliCas& pli : c.plis) Pli(g, k, ++numero, pli.ouvreur, pli.cartes);
+        for (int o = 0; o <= 1; ++o) {
+            EXPECT_EQ(g.IPETITANNONCE(o, Rel(g, o, 3)), c.annonce) << o;
+            EXPECT_EQ(g.INIVPETITANNONCE(o, Rel(g, o, 3)), c.niveau) << o;
+        }
+        // The petit's holder presumes nothing.
+        EXPECT_EQ(g.IPETITANNONCE(3, Rel(g, 3, 3)), 0);
+        EXPECT_EQ(k.contradictions, 0);
+    }
+}
+
 TEST(CarteJouee4, DefenderOvertakingTheTakersTrumpIsPresumedWithoutTheTrumpsBetween)
 {
     GameState g;
