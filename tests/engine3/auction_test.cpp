@@ -125,6 +125,12 @@ TEST(Ecart3, DiscardsOfWorkedHands)
           P(5), P(4), P(3), P(2), T(14), T(10), T(9), T(8)},
          {T(7), T(6), T(5), T(4), T(3), T(2)},
          {C(4), C(5), C(6), C(7), T(2), T(3)}},
+        // Aim 3: two loose suits go whole, the second one just fitting.
+        {"a suit that just fits goes whole",
+         {A(21), A(15), A(13), A(11), A(9), A(7), A(5), A(3), A(2), P(13), P(5), P(3), C(11), C(4), C(2), T(14),
+          T(9), T(8), T(7), T(6), T(5), T(4), T(3), K(14)},
+         {K(9), K(8), K(7), K(6), K(5), K(4)},
+         {P(13), P(5), P(3), C(11), C(4), C(2)}},
         // Aim 1 leaves the discard short; the second attempt aims at 2.
         {"second attempt",
          {A(21), A(19), A(15), A(12), A(10), A(7), A(5), A(3), P(13), P(2), C(13), C(3), C(2), T(14), T(8), T(7),
