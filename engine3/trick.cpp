@@ -1,0 +1,202 @@
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine3/engine3.h"
+#include "state/cards.h"
+#include "state/statistics.h"
+
+namespace belvorix {
+
+namespace {
+
+int Siege3(int siege) { return (siege - 1) % 3 + 1; }
+
+} // namespace
+
+void FinPli3(Moteur3& m)
+{
+    GameState& g = m.g;
+    const int pli = g.ipli;
+    auto carte = [&](int position) { return static_cast<int>(g.tplis(position, pli)); };
+
+    if (pli == 1) {
+        g.ipexcuse = g.nbplispreneur = g.ippetit = g.ip21 = g.ipetitbout = 0;
+        g.ptpreneur = g.ptdefense = 0;
+        for (int k = 1; k <= kChien3; ++k) {
+            const int c = g.tecart(k);
+            if (g.icontrat != GardeContre) {
+                g.ptpreneur += g.ptcarte(c);
+                if (c == k21) g.ip21 = g.ipreneur;
+                if (c == kPetit) g.ippetit = g.ipreneur;
+                if (c == kExcuse) g.ipexcuse = g.ipreneur;
+            } else {
+                g.ptdefense += g.ptcarte(c);
+            }
+        }
+    }
+
+    // The taker's Excuse led to the last trick of a clean sweep wins it.
+    const bool excuseChelem = carte(1) == kExcuse && pli == kPlis3 && g.nbplispreneur == kPlis3 - 1;
+    int couleur;
+    int premier = 1;
+    if (carte(1) != kExcuse) {
+        couleur = g.tcouleur(carte(1));
+    } else if (excuseChelem) {
+        couleur = Atout;
+        g.iouvreur = g.ipreneur;
+    } else {
+        couleur = g.tcouleur(carte(2));
+        premier = 2;
+    }
+
+    bool coupe = false;
+    for (int i = 1; i <= 3; ++i)
+        if (carte(i) > kExcuse) coupe = true;
+
+    int f = premier;
+    for (int i = 2; i <= 3; ++i) {
+        if (coupe) {
+            if (carte(i) >= carte(f)) f = i;
+        } else if (g.tcouleur(carte(i)) == couleur && carte(i) >= carte(f)) {
+            f = i;
+        }
+    }
+    if (excuseChelem) f = 1;
+
+    g.igagnant = static_cast<i16>(Siege3(g.iouvreur + f - 1));
+    float points = 0;
+    for (int i = 1; i <= 3; ++i) points += g.ptcarte(carte(i));
+    if (g.igagnant == g.ipreneur) {
+        g.ptpreneur += points;
+        g.tgagnant(pli) = g.ipreneur;
+        ++g.nbplispreneur;
+    } else {
+        g.ptdefense += points;
+        g.tgagnant(pli) = g.igagnant;
+    }
+
+    const bool preneurGagne = g.tgagnant(pli) == g.ipreneur;
+    for (int i = 1; i <= 3; ++i) {
+        const int joueur = Siege3(g.iouvreur + i - 1);
+        const int c = carte(i);
+        if (c == kPetit) {
+            g.ippetit = g.tgagnant(pli);
+            if (pli == kPlis3) g.ipetitbout = g.tgagnant(kPlis3);
+        } else if (c == k21) {
+            g.ip21 = g.tgagnant(pli);
+        } else if (c == kExcuse && pli < kPlis3) {
+            // The Excuse stays with its side, for a half-point card.
+            g.ipexcuse = static_cast<i16>(joueur);
+            if (joueur == g.ipreneur) {
+                g.ptpreneur += 4;
+                g.ptdefense -= 4;
+            } else if (preneurGagne) {
+                g.ptpreneur -= 4;
+                g.ptdefense += 4;
+            }
+        } else if (c == kExcuse) {
+            // On the last trick the Excuse changes sides, unless it closes a
+            // clean sweep; the side that takes it gives back a half-point card.
+            if (joueur == g.ipreneur) {
+                if (g.nbplispreneur == kPlis3) {
+                    g.ipexcuse = g.ipreneur;
+                    if (g.tplis(1, kPlis3 - 1) == kPetit) g.ipetitbout = g.ipreneur;
+                } else {
+                    g.ipexcuse = 0;
+                }
+            } else {
+                g.ipexcuse = g.ipreneur;
+                if (!preneurGagne) {
+                    g.ptpreneur += 4;
+                    g.ptdefense -= 4;
+                }
+            }
+        }
+    }
+}
+
+void MarqueDonne3(Moteur3& m, i16 mode)
+{
+    GameState& g = m.g;
+    for (int s = 1; s <= 3; ++s)
+        for (int k = 1; k <= kCartesMain3; ++k) g.tmains(s, k) = static_cast<i16>(std::abs(g.tmains(s, k)));
+
+    const int bouts = (g.ipexcuse == g.ipreneur) + (g.ippetit == g.ipreneur) + (g.ip21 == g.ipreneur);
+    static constexpr int kBesoin[4] = {56, 51, 41, 36};
+    g.imarge = static_cast<i16>(static_cast<int>(std::floor(g.ptpreneur)) - kBesoin[bouts]);
+    const int s = g.imarge >= 0 ? 1 : -1;
+    static constexpr int kMultiplicateur[5] = {0, 1, 2, 4, 6};
+    const int mult = kMultiplicateur[g.icontrat >= 0 && g.icontrat <= 4 ? g.icontrat : 0];
+    int total = (std::abs(g.imarge) + 25) * mult * s;
+
+    switch (g.ipoignee) {
+    case 1:
+    case -1: total += 20 * s; break;
+    case 2:
+    case -2: total += 30 * s; break;
+    case 3:
+    case -3:
+    case 4: total += 40 * s; break;
+    default: break;
+    }
+
+    if (g.ipetitbout == g.ipreneur)
+        total += 10 * mult;
+    else if (g.ipetitbout > 0)
+        total -= 10 * mult;
+
+    // Nobody announces a slam with three players: only the deal tells.
+    if (g.nbplispreneur == kPlis3) {
+        g.ichelem = ChelemNonAnnonce;
+        total += 200;
+    } else if (g.nbplispreneur == 0) {
+        g.ichelem = ChelemDefense;
+        total -= 200;
+    }
+
+    std::string st = Trim(g.tnomjoueur(g.ipreneur)) + " " + g.tsiglecontrat(g.icontrat);
+    st += s > 0 ? " passée de " : " chutée de ";
+    st += Str(std::abs(g.imarge));
+    if (g.ipetitbout == g.ipreneur)
+        st += " + petit au bout ";
+    else if (g.ipetitbout > 0)
+        st += " - petit au bout ";
+    switch (g.ipoignee) {
+    case 1:
+    case -1: st += s > 0 ? " + poignée " : " - poignée"; break;
+    case 2:
+    case -2: st += s > 0 ? " + db poignée " : " - db poignée"; break;
+    case 3:
+    case -3: st += s > 0 ? " + tr poignée " : " - tr poignée"; break;
+    case 4: st += s > 0 ? " + 2 poignées " : " - 2 poignées"; break;
+    default: break;
+    }
+    if (g.ichelem == ChelemNonAnnonce)
+        st += " + chelem non annoncé ";
+    else if (g.ichelem == ChelemDefense)
+        st += " + chelem ";
+    st += " : Total = " + Str(total);
+    g.stscore = st;
+
+    for (int siege = 1; siege <= 3; ++siege) {
+        if (siege == g.ipreneur)
+            g.tscore(siege) += 2 * total;
+        else
+            g.tscore(siege) -= total;
+    }
+
+    i16 totalDonne = static_cast<i16>(total);
+    MajStatistiques(g, totalDonne);
+
+    if (mode == 1) {
+        ++g.nbparties;
+        g.ui->PLAY_RES();
+        g.ui->MAJP(g.stscore);
+        g.ui->MAJSCORE(g.stscore);
+    }
+}
+
+void DecideChelem3(Moteur3&, i16) {}
+
+} // namespace belvorix
