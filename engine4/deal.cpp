@@ -50,13 +50,6 @@ void Distribue4(Moteur4& m, i16& petitSeul)
         if (g.tmains(s, 1) == kPetit && g.tmains(s, 2) != kExcuse) petitSeul = 1;
 }
 
-void NoteDonne(GameState& g)
-{
-    for (int i = 1; i <= g.njoueurs; ++i)
-        for (int j = 1; j <= g.ncartes; ++j) g.tdonne((i - 1) * g.ncartes + j) = g.tmains(i, j);
-    for (int k = 1; k <= g.nchien; ++k) g.tdonne(78 - g.nchien + k) = g.tchien(k);
-}
-
 void RamasseCartes4(Moteur4& m)
 {
     GameState& g = m.g;
@@ -86,23 +79,6 @@ void RamasseCartes4(Moteur4& m)
         for (int k = 1; k <= 78; ++k) g.tpaquet(k) = paquet(k);
     }
     EcritJeu(g);
-}
-
-void RefaitMainPreneur(GameState& g, i16 mode)
-{
-    if (mode != 1) return;
-    const int total = g.ncartes + g.nchien;
-    for (int k = 1; k <= g.ncartes; ++k) g.tmainchien(k) = g.tmains(g.ipreneur, k);
-    for (int k = 1; k <= g.nchien; ++k) g.tmainchien(g.ncartes + k) = g.tecart(k);
-    std::sort(g.tmainchien.begin() + 1, g.tmainchien.begin() + 1 + total, std::greater<i16>());
-    int slot = 0;
-    for (int k = 1; k <= total; ++k) {
-        const i16 c = g.tmainchien(k);
-        bool duChien = false;
-        for (int d = 1; d <= g.nchien; ++d)
-            if (g.tchien(d) == c) duChien = true;
-        if (!duChien && slot < g.ncartes) g.tmains(g.ipreneur, ++slot) = c;
-    }
 }
 
 } // namespace belvorix

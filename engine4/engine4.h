@@ -50,12 +50,9 @@ struct Moteur4 {
     Feuilles feuilles;
 };
 
-// ---- Deal, deal record, gathering and replay (deal.cpp) ----
+// ---- Deal and gathering (deal.cpp) ----
 void Distribue4(Moteur4& m, i16& petitSeul);
 void RamasseCartes4(Moteur4& m);
-// These two serve every player count.
-void NoteDonne(GameState& g);
-void RefaitMainPreneur(GameState& g, i16 mode);
 
 // ---- Bid and discard (auction.cpp) ----
 // mode 0 in the auction, 1 for the evaluation of a hand during play.

@@ -14,7 +14,7 @@ bool Main4::EstDuGenre(i16 carte, const Genre& genre) const
 bool Main4::Tient(i16 carte) const
 {
     if (carte <= 0) return false;
-    for (int k = 1; k <= kCartesMain4; ++k)
+    for (int k = 1; k <= g_.ncartes; ++k)
         if (Case(k) == carte) return true;
     return false;
 }
@@ -26,7 +26,7 @@ i16 Main4::PlusBasse(const Genre& genre) const { return NiemeDepuisBas(1, genre)
 int Main4::Compte(const Genre& genre) const
 {
     int n = 0;
-    for (int k = 1; k <= kCartesMain4; ++k)
+    for (int k = 1; k <= g_.ncartes; ++k)
         if (EstDuGenre(Case(k), genre)) ++n;
     return n;
 }
@@ -34,7 +34,7 @@ int Main4::Compte(const Genre& genre) const
 i16 Main4::NiemeDepuisHaut(int n, const Genre& genre) const
 {
     if (n < 1) return 0;
-    for (int k = 1; k <= kCartesMain4; ++k)
+    for (int k = 1; k <= g_.ncartes; ++k)
         if (EstDuGenre(Case(k), genre) && --n == 0) return Case(k);
     return 0;
 }
@@ -42,7 +42,7 @@ i16 Main4::NiemeDepuisHaut(int n, const Genre& genre) const
 i16 Main4::NiemeDepuisBas(int n, const Genre& genre) const
 {
     if (n < 1) return 0;
-    for (int k = kCartesMain4; k >= 1; --k)
+    for (int k = g_.ncartes; k >= 1; --k)
         if (EstDuGenre(Case(k), genre) && --n == 0) return Case(k);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Scans of a hand as the decision trees read it, and safe reads of the
-// per-suit knowledge tables. A hand's slots run from the highest card code to
-// the lowest and a played card stays in its slot, negated; so the highest
-// card of a kind is the first unplayed one met from slot 1 and the lowest the
-// last one.
+// per-suit knowledge tables. A hand's ncartes slots run from the highest card
+// code to the lowest and a played card stays in its slot, negated; so the
+// highest card of a kind is the first unplayed one met from slot 1 and the
+// lowest the last one. The scans read ncartes, so they serve every player
+// count.
 #pragma once
 
 #include "state/game_state.h"

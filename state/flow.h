@@ -11,6 +11,12 @@ i16 SiegeSuivant(const GameState& g, int siege);
 // The deal passes to the next seat.
 void DonneurSuivant(GameState& g);
 
+// The deal as dealt, into tdonne: each seat's hand in turn, the dog last.
+void NoteDonne(GameState& g);
+// The replay of a deal (mode 1): the taker's hand goes back to the hand he
+// was dealt, his hand and his discard less the dog.
+void RefaitMainPreneur(GameState& g, i16 mode);
+
 // A new auction (after a deal, or to replay one): nobody has bid yet and the
 // seat after the dealer speaks first.
 void RemiseEncheres(GameState& g);

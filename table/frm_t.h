@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/moteurs.h"
 #include "state/game_state.h"
 #include "table/controls.h"
 #include "table/folder_list.h"
-#include "table/moteurs.h"
 #include "table/multimedia.h"
 #include "table/sounds.h"
 

@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "engine4/engine4.h"
+#include "engines/donne_forcee.h"
 #include "state/cards.h"
+#include "state/flow.h"
 #include "state/saved_deal.h"
-#include "table/donne_forcee.h"
 #include "table/frm_t.h"
 #include "table/frm_t_etape.h"
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "state/flow.h"
 #include "tests/support/deal_driver.h"
 #include "tests/support/table4.h"
 #include "tests/support/temp_dir.h"

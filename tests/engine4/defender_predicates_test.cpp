@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine4/defender.h"
+#include "state/cards.h"
 #include "tests/support/position4.h"
 
 namespace belvorix {
@@ -16,6 +17,7 @@ using namespace belvorix::testing;
 // at relative place rT, the fellow defenders as the card choice seats them.
 void Assoit(GameState& g, int rT)
 {
+    FixeGeometrie(g, 4);
     g.ijoueur = 2;
     g.ipreneur = static_cast<i16>((2 + rT - 1) % 4 + 1);
     for (int k = 0; k <= 3; ++k) g.tordrejeu(k) = static_cast<i16>((2 + k - 1) % 4 + 1);

@@ -12,6 +12,7 @@
 
 #include "engine4/engine4.h"
 #include "state/cards.h"
+#include "state/flow.h"
 #include "state/pack.h"
 #include "state/saved_deal.h"
 #include "table/frm_t_display_places.h"

@@ -11,8 +11,8 @@
 #include <array>
 #include <memory>
 
+#include "engines/donne_forcee.h"
 #include "state/cards.h"
-#include "table/donne_forcee.h"
 #include "tests/table/flow_fixture.h"
 
 using namespace belvorix;

@@ -1,4 +1,4 @@
-#include "table/donne_forcee.h"
+#include "engines/donne_forcee.h"
 
 #include "state/pack.h"
 

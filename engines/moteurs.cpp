@@ -1,4 +1,4 @@
-#include "table/moteurs.h"
+#include "engines/moteurs.h"
 
 #include "engine4/engine4.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "state/game_state.h"
-#include "table/moteurs.h"
+#include "engines/moteurs.h"
 
 namespace belvorix {
 
