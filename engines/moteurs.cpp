@@ -1,10 +1,35 @@
 #include "engines/moteurs.h"
 
+#include "engine3/engine3.h"
 #include "engine4/engine4.h"
 
 namespace belvorix {
 
 namespace {
+
+class MoteurJeu3 final : public MoteurJeu {
+public:
+    explicit MoteurJeu3(GameState& g) : m_(g) {}
+
+    int Joueurs() const override { return 3; }
+    void Distribue(i16& petitSeul) override { Distribue3(m_, petitSeul); }
+    void Enchere() override
+    {
+        i16 bouts = 0, points = 0;
+        Enchere3(m_, bouts, points, m_.g.ienchere, 0);
+    }
+    void Ecart() override { Ecart3(m_); }
+    void Bilan(i16 evenement) override { Bilan3(m_, evenement); }
+    void DecideChelem(i16 demande) override { DecideChelem3(m_, demande); }
+    void JouePreneur() override { JouePreneur3(m_); }
+    void JoueDefense() override { JoueDefense3(m_); }
+    void FinPli() override { FinPli3(m_); }
+    void RamasseCartes() override { RamasseCartes3(m_); }
+    void MarqueDonne(i16 mode) override { MarqueDonne3(m_, mode); }
+
+private:
+    Moteur3 m_;
+};
 
 class MoteurJeu4 final : public MoteurJeu {
 public:
@@ -36,6 +61,7 @@ private:
 std::unique_ptr<MoteurJeu> CreeMoteur(GameState& g)
 {
     switch (g.njoueurs) {
+    case 3: return std::make_unique<MoteurJeu3>(g);
     case 4: return std::make_unique<MoteurJeu4>(g);
     default: return nullptr;
     }
