@@ -163,8 +163,10 @@ template <class Ligne>
 void DebutsCouleurs(const GameState& g, int n, Ligne ligne, Tab<i16, 5>& debut)
 {
     debut.fill(0);
-    for (int k = 1; k <= n; ++k)
-        if (k == 1 || g.tcouleur(ligne(k)) != g.tcouleur(ligne(k - 1))) debut(g.tcouleur(ligne(k))) = static_cast<i16>(k);
+    for (int k = 1; k <= n; ++k) {
+        const int s = g.tcouleur(ligne(k));
+        if (k == 1 || s != g.tcouleur(ligne(k - 1))) debut(s) = static_cast<i16>(k);
+    }
 }
 
 // The four plain suits from the shortest; equal lengths keep the order the

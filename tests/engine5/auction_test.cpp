@@ -92,6 +92,9 @@ TEST(AppelRoi5, KingCalledFromTheTakersHand)
     // Hearts queen and 3, clubs jack and 2, diamonds three small.
     const std::vector<i16> valetSec = {C(13), C(3), T(11), T(2), K(9), K(5), K(2), P(14),
                                        P(8),  P(7), P(6),  A(4), A(8), A(12), A(16)};
+    // Not a trump: the hand opens on the king and queen of diamonds.
+    const std::vector<i16> sansAtout = {K(14), K(13), K(3), K(2), P(14), P(3), P(2), C(14),
+                                        C(3),  C(2),  T(14), T(5), T(4), T(3), T(2)};
     struct Cas {
         const char* nom;
         const std::vector<i16>* main;
@@ -110,6 +113,7 @@ TEST(AppelRoi5, KingCalledFromTheTakersHand)
         {"the suits he lacks the king of are void: a void suit", &videsSansRoi, Prise, Trefle},
         {"one such suit is not void: that one, however long", &carreauLong, Prise, Carreau},
         {"prise: a guarded honour makes a doubleton wait", &valetSec, Prise, Trefle},
+        {"four kings and no trump: the queen backs the first suit too", &sansAtout, Prise, Carreau},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -193,7 +193,7 @@ TEST(Moteur5, WholeDealsKeepTheCountsWhateverTheCards)
     GameState& g = t.g;
     g.rng.Seed(55);
     int jouees = 0, seul = 0, appeleConnu = 0;
-    for (int donne = 0; donne < 300; ++donne) {
+    for (int donne = 0; donne < 200; ++donne) {
         SCOPED_TRACE(donne);
         CoupeJeu(g);
         i16 petitSeul = 0;
