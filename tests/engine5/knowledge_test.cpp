@@ -367,6 +367,52 @@ TEST(RoiAppele5, ThePlayerOfTheCalledKingBecomesEveryViewsPartner)
 }
 
 // ---------------------------------------------------------------------------
+// What the rules of play prove
+
+TEST(CarteJouee5, DiscardsAndRuffsBoundTheirPlayers)
+{
+    // Taker seat 1, hearts called. Seat 2 leads a spade; seat 3 has neither
+    // spades nor trumps and throws a club; seat 4 ruffs with the 10; seat 5
+    // has only lower trumps and plays the 8; the taker follows.
+    GameState g;
+    Connaissance5 k;
+    Mains m;
+    for (int r = 1; r <= 14; ++r) m[3].push_back(Tr(r));
+    m[3].push_back(Ca(1));
+    m[4] = {At(10), Ca(2)};
+    for (int r = 1; r <= 13; ++r) m[4].push_back(Co(r));
+    m[5] = {At(8), At(2), Co(14)};
+    for (int r = 3; r <= 14; ++r) m[5].push_back(Ca(r));
+    m[2] = {Pi(5)};
+    m[1] = {Pi(6)};
+    DonneFixe(g, 1, GardeSans, Coeur, m, {}, {}, (1 << 3) | (1 << 4) | (1 << 5));
+    Bilan5(g, k, 0);
+    Pli(g, k, 1, 2, {Pi(5), Tr(4), At(10), At(8), Pi(6)});
+
+    // The taker's view: seats 2..5 at 1..4.
+    EXPECT_EQ(g.ncmax(0, Pique, 2), 0);
+    EXPECT_EQ(g.NAMAX(0, 2), 0);
+    EXPECT_EQ(g.isignalcoul(0, Pique, 2), 2);
+    EXPECT_EQ(g.idercoul(0, Pique, 2), -2);
+    EXPECT_EQ(g.ideratout(0, 2), -2);
+    EXPECT_EQ(g.ncmax(0, Pique, 3), 0);
+    EXPECT_EQ(g.ideratout(0, 3), 10);
+    EXPECT_EQ(g.isignalcoul(0, Pique, 3), 2);
+    EXPECT_EQ(k.tcoupeautre(0, Pique), 2) << "both ruffs";
+    EXPECT_EQ(k.tcoupepreneur(0, Pique), 0);
+    EXPECT_LE(g.NAMAX(0, 4), 10) << "he could not overtrump";
+    EXPECT_EQ(g.nbentamecoul(0, Pique), 1);
+    EXPECT_EQ(g.nbentamepreneur(0, Pique), 0);
+    // Throwing a club proves there is no petit, in every view, his own too.
+    EXPECT_EQ(g.IPETITANNONCE(2, 0), 2);
+    EXPECT_EQ(g.IPETITANNONCE(3, 4), 2);
+    // Only the taker's view counts ruffs.
+    for (int o = 1; o <= 4; ++o) EXPECT_EQ(k.tcoupeautre(o, Pique), 0) << o;
+    EXPECT_EQ(g.nbjouecoul(1, Pique), 1) << "observer 1 played one spade himself";
+    EXPECT_EQ(g.nbreste(1, 0), 14);
+}
+
+// ---------------------------------------------------------------------------
 // Partner scores
 
 TEST(ScoresPartenaire5, PetitLedByADefenderMovesOnlyTheViewsWithoutAPresumption)
