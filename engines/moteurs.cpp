@@ -25,6 +25,7 @@ public:
     void JoueDefense() override { JoueDefense4(m_); }
     void FinPli() override { FinPli4(m_); }
     void RamasseCartes() override { RamasseCartes4(m_); }
+    void RamassePaquet() override { RamassePaquet4(m_); }
     void MarqueDonne(i16 mode) override { MarqueDonne4(m_, mode); }
 
 private:
