@@ -212,9 +212,10 @@ TEST(DefausseBasse5, RulesInOrder)
         {"six of an unled suit with its master: the lower of two low cards",
          {P(14), P(13), P(12), P(11), P(6), P(3), T(2)},
          [O](Position5& t) { t.g.nbmcoul(O, Pique) = 4; }, P(3)},
-        // Spades qualifies for the second rule and is cleared by clubs, which
-        // has one low card: the third rule decides.
-        {"a single low card clears the second rule's choice",
+        // Two long unled suits with few cards still out above them: spades
+        // gives its lowest low card, then clubs, with a single low card,
+        // clears the choice; a short suit without an honour decides.
+        {"a long suit with a single low card clears the long suits' choice",
          {P(13), P(12), P(11), P(7), P(3), T(14), T(13), T(12), T(11), T(2), K(5)},
          [O](Position5& t) {
              t.g.ncouldessus(O, Pique) = 2, t.g.ncouldessus(O, Trefle) = 1;
@@ -222,9 +223,9 @@ TEST(DefausseBasse5, RulesInOrder)
          },
          K(5)},
         // Two suits of the same length, an opponent void in both.
-        {"rule 12 keeps the first suit", {P(12), P(4), T(11), T(2)},
+        {"an opponent void in two suits of one length: the first suit's lowest low card", {P(12), P(4), T(11), T(2)},
          [O](Position5& t) { t.g.nbmaxcoul(O, Pique, 1) = t.g.nbmaxcoul(O, Trefle, 1) = 0; }, P(4)},
-        {"rule 17 takes the later suit on equal points", {P(12), P(11), T(13), T(11)},
+        {"the same without low cards: the cheapest card, the later suit on equal points", {P(12), P(11), T(13), T(11)},
          [O](Position5& t) { t.g.nbmaxcoul(O, Pique, 1) = t.g.nbmaxcoul(O, Trefle, 1) = 0; }, T(11)},
     };
     for (const CasPreneur& c : cas) {

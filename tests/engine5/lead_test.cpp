@@ -168,7 +168,7 @@ TEST(EntameAtout5, HowDeepUnderTheTrumpsOut)
     },
             5);
 
-    // Every other seat an ally: nothing in the second step.
+    // Every other seat an ally, and too few sure trumps to lead by the codes: nothing.
     Position5 t(3, 3);
     t.Tient({A(20), A(12), A(5)});
     for (int p = 1; p <= 4; ++p) t.g.PROBAPP(0, p) = 0.6f;
