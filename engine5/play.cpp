@@ -111,9 +111,4 @@ void JoueDefense5(Moteur5& m)
     });
 }
 
-// The trees choose no card yet: the entry's second try and the fallback card
-// play in their place.
-void EnTete5(Moteur5&) {}
-void Fournit5(Moteur5&) {}
-
 } // namespace belvorix
