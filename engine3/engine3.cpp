@@ -1,5 +1,7 @@
 #include "engine3/engine3.h"
 
+#include "engine3/defender.h"
+
 namespace belvorix {
 
 // The handful question of the state makes a three-player computer seat show
@@ -7,6 +9,8 @@ namespace belvorix {
 Moteur3::Moteur3(GameState& etat)
     : g(etat), arbres{AucunArbre3, AucunArbre3, AucunArbre3, AucunArbre3}
 {
+    arbres.EnTeteDefense = EnTeteDefense3;
+    arbres.FournitDefense = FournitDefense3;
 }
 
 void AucunArbre3(Moteur3&) {}
