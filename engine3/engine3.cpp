@@ -1,4 +1,5 @@
 #include "engine3/engine3.h"
+#include "engine3/taker.h"
 
 #include "engine3/defender.h"
 
@@ -7,7 +8,7 @@ namespace belvorix {
 // The handful question of the state makes a three-player computer seat show
 // whenever it can, so this engine plugs no handful answer into g.
 Moteur3::Moteur3(GameState& etat)
-    : g(etat), arbres{AucunArbre3, AucunArbre3, AucunArbre3, AucunArbre3}
+    : g(etat), arbres{EnTete3, Fournit3, AucunArbre3, AucunArbre3}
 {
     arbres.EnTeteDefense = EnTeteDefense3;
     arbres.FournitDefense = FournitDefense3;

@@ -46,6 +46,55 @@ Place3 PlaceDansPli3(const GameState& g)
     return Place3::Premier;
 }
 
+bool ExcuseEnTete3(const GameState& g) { return g.iposition == 2 && g.tplis(1, g.ipli) == kExcuse; }
+
+void EtatPli3(GameState& g)
+{
+    auto carte = [&](int position) { return static_cast<int>(g.tplis(position, g.ipli)); };
+    const int n = g.iposition - 1;
+
+    if (carte(1) != kExcuse)
+        g.icouldemandee = g.tcouleur(carte(1));
+    else if (g.iposition >= 3)
+        g.icouldemandee = g.tcouleur(carte(2));
+
+    int points = 0;
+    for (int i = 1; i <= n; ++i)
+        if (carte(i) != kExcuse) points += static_cast<int>(g.ptcarte(carte(i)) - 0.5f);
+    g.iptspli = static_cast<i16>(points);
+
+    auto devientMaitre = [&](int i, int rang) {
+        g.irangmaitre = static_cast<i16>(rang);
+        g.ijmaitre = static_cast<i16>((g.touvreur(g.ipli) + i - 2) % 3 + 1);
+        for (int k = 1; k <= 2; ++k)
+            if (g.tordrejeu(k) == g.ijmaitre) g.irelmaitre = static_cast<i16>(k);
+    };
+    g.irangmaitre = 0;
+    const int s = g.icouldemandee;
+    if (s == Atout) {
+        g.icoulmaitre = Atout;
+        for (int i = 1; i <= n; ++i)
+            if (carte(i) - 57 > g.irangmaitre) devientMaitre(i, carte(i) - 57);
+        return;
+    }
+    // The first trump takes over from the cards of the suit; after it only a
+    // higher trump does.
+    bool coupe = false;
+    for (int i = 1; i <= n; ++i) {
+        const int c = carte(i);
+        if (c != kExcuse && g.tcouleur(c) == s) {
+            if (coupe) continue;
+            g.icoulmaitre = static_cast<i16>(s);
+            const int rang = c - 14 * s + 14;
+            if (rang > g.irangmaitre) devientMaitre(i, rang);
+        } else if (c > kExcuse && (c - 57 > g.irangmaitre || !coupe)) {
+            g.icoulmaitre = Atout;
+            coupe = true;
+            devientMaitre(i, c - 57);
+        }
+    }
+}
+
 bool PetitEtExcuseSeuls3(const GameState& g)
 {
     const int o = g.iobs;

@@ -15,6 +15,15 @@ namespace belvorix {
 enum class Place3 { Premier, Second, Dernier };
 Place3 PlaceDansPli3(const GameState& g);
 
+// The Excuse was led and the seat plays second: nothing tells the suit yet,
+// and the seat first chooses as if it led.
+bool ExcuseEnTete3(const GameState& g);
+// The trick as the seat about to follow sees it: icouldemandee (left as it
+// was after an Excuse lead with the seat second), iptspli, irangmaitre,
+// icoulmaitre, and ijmaitre and irelmaitre when some card wins. Run by both
+// follow trees, after the lead tree when the Excuse was led.
+void EtatPli3(GameState& g);
+
 bool PetitEtExcuseSeuls3(const GameState& g);
 bool TientVingtEtUn3(const GameState& g);
 bool TientExcuse3(const GameState& g);

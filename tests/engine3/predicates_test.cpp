@@ -267,6 +267,67 @@ TEST(Predicats3, PorteurPetitConnu)
     Verifie(cas, PorteurPetitConnu3);
 }
 
+// The trick as the seat to follow sees it. Seat 1 decides; the leader is
+// seat 2 (seat 1 last) or seat 3 (seat 1 second).
+TEST(Predicats3, EtatPli)
+{
+    struct Etat {
+        std::string nom;
+        int ouvreur;
+        std::vector<i16> pli;
+        i16 demandee, points, rang, couleur, siege, rel;
+    };
+    const std::vector<Etat> cas = {
+        {"the Excuse led, the suit of the second card, no points for the Excuse", 2, {A(0), C(13)},
+         Coeur, 3, 13, Coeur, 3, 2},
+        {"seat 3 leads, the best card from seat 1's ring", 3, {K(4)}, Carreau, 0, 4, Carreau, 3, 2},
+        {"the second card wins: seat 2, relative 1", 2, {T(2), T(14)}, Trefle, 4, 14, Trefle, 3, 2},
+        {"a ruff with the 5 beats the king", 2, {P(14), A(5)}, Pique, 4, 5, Atout, 3, 2},
+        {"a discard leaves the leader's card best", 2, {P(9), C(14)}, Pique, 4, 9, Pique, 2, 1},
+        {"the Excuse led and a trump second: trumps", 2, {A(0), A(3)}, Atout, 0, 3, Atout, 3, 2},
+        {"trumps led, the higher trump wins, the Excuse never", 2, {A(6), A(0)}, Atout, 0, 6, Atout, 2, 1},
+        {"trumps led, the 21 counts four", 2, {A(6), A(21)}, Atout, 4, 21, Atout, 3, 2},
+    };
+    for (const Etat& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Table3 t;
+        Assoit(t, c.ouvreur);
+        GameState& g = t.g;
+        for (std::size_t k = 0; k < c.pli.size(); ++k) g.tplis(static_cast<int>(k) + 1, 5) = c.pli[k];
+        g.iposition = static_cast<i16>(c.pli.size() + 1);
+        g.icouldemandee = 9;
+        g.irelmaitre = 7;
+        EtatPli3(g);
+        EXPECT_EQ(g.icouldemandee, c.demandee);
+        EXPECT_EQ(g.iptspli, c.points);
+        EXPECT_EQ(g.irangmaitre, c.rang);
+        EXPECT_EQ(g.icoulmaitre, c.couleur);
+        EXPECT_EQ(g.ijmaitre, c.siege);
+        EXPECT_EQ(g.irelmaitre, c.rel);
+    }
+}
+
+TEST(Predicats3, AnExcuseLedLeavesTheSecondSeatWithoutASuit)
+{
+    Table3 t;
+    Assoit(t, 3);
+    t.g.tplis(1, 5) = A(0);
+    t.g.iposition = 2;
+    EXPECT_TRUE(ExcuseEnTete3(t.g));
+    t.g.icouldemandee = Trefle;
+    t.g.icoulmaitre = Trefle;
+    t.g.ijmaitre = 0;
+    t.g.irelmaitre = 0;
+    EtatPli3(t.g);
+    EXPECT_EQ(t.g.icouldemandee, Trefle) << "the suit stays as it was";
+    EXPECT_EQ(t.g.iptspli, 0);
+    EXPECT_EQ(t.g.irangmaitre, 0);
+    EXPECT_EQ(t.g.irelmaitre, 0);
+    t.g.tplis(2, 5) = P(3);
+    t.g.iposition = 3;
+    EXPECT_FALSE(ExcuseEnTete3(t.g));
+}
+
 // The forced card: the answer, and the card it leaves in icartchoisie.
 TEST(Predicats3, PliForce)
 {
