@@ -18,46 +18,46 @@ void PremierTourPreneurMaitre(GameState& g, Feuilles& f)
         if (MaitreDansDemandee3(g)) {
             if (LongueurDemandee3(g)) {
                 if (SansAtoutDecision3(g))
-                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, long: height, pressing", H1);
+                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, long: height, pressing", HauteurPressee);
                 else if (SuivantsBattentDemandee3(g))
-                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, long, next seat beats it: middle or low", FMB);
+                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, long, next seat beats it: middle or low", MoyenneOuBasse);
                 else
-                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, long, trumps kept: height, pressing", H1);
+                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, long, trumps kept: height, pressing", HauteurPressee);
             } else if (SuivantsBattentDemandee3(g)) {
                 if (PliAvecPoints3(g))
-                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, next seat beats it, points: height, pressing", H1);
+                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, next seat beats it, points: height, pressing", HauteurPressee);
                 else
-                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, next seat beats it: middle or low", FMB);
+                    Joue(g, f, "defence follow, 1st round, taker led and wins, a master, next seat beats it: middle or low", MoyenneOuBasse);
             } else {
-                F3(g, f, {"defence follow, 1st round, taker led and wins, a master, alone to take it: second winner",
+                SecondeGagnanteSiSeul(g, f, {"defence follow, 1st round, taker led and wins, a master, alone to take it: second winner",
                           "defence follow, 1st round, taker led and wins, a master: height, pressing"});
             }
         } else if (PreneurAAtouts3(g)) {
             if (!SansAtoutDecision3(g))
-                F2(g, f, {"defence follow, 1st round, taker led and wins, can win, taker has trumps, next seat beats it: middle or low",
+                BasseGagnanteSiSeul(g, f, {"defence follow, 1st round, taker led and wins, can win, taker has trumps, next seat beats it: middle or low",
                           "defence follow, 1st round, taker led and wins, can win, taker has trumps: low winner"});
             else if (TenueDemandee3(g))
-                F1(g, f, {"defence follow, 1st round, taker led and wins, can win, suit held, next seat beats it: height",
+                HauteurSelonSuivant(g, f, {"defence follow, 1st round, taker led and wins, can win, suit held, next seat beats it: height",
                           "defence follow, 1st round, taker led and wins, can win, suit held: height, pressing"});
             else
-                Joue(g, f, "defence follow, 1st round, taker led and wins, can win, as without trumps: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, taker led and wins, can win, as without trumps: highest of the suit", HauteDemandee);
         } else if (HonneursDemandee3(g)) {
-            Joue(g, f, "defence follow, 1st round, taker led and wins, can win, taker out of trumps, short honours: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, taker led and wins, can win, taker out of trumps, short honours: highest of the suit", HauteDemandee);
         } else if (PartenairesCoupent3(g)) {
-            Joue(g, f, "defence follow, 1st round, taker led and wins, can win, taker out of trumps, partner ruffs: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, taker led and wins, can win, taker out of trumps, partner ruffs: highest of the suit", HauteDemandee);
         } else {
-            F2(g, f, {"defence follow, 1st round, taker led and wins, can win, taker out of trumps, next seat beats it: middle or low",
+            BasseGagnanteSiSeul(g, f, {"defence follow, 1st round, taker led and wins, can win, taker out of trumps, next seat beats it: middle or low",
                       "defence follow, 1st round, taker led and wins, can win, taker out of trumps: low winner"});
         }
     } else if (SuivantsBattentDemandee3(g)) {
         if (HonneursDemandee3(g))
-            Joue(g, f, "defence follow, 1st round, taker led and wins, next seat beats it, short honours: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, taker led and wins, next seat beats it, short honours: highest of the suit", HauteDemandee);
         else
-            Joue(g, f, "defence follow, 1st round, taker led and wins, next seat beats it: middle or low", FMB);
+            Joue(g, f, "defence follow, 1st round, taker led and wins, next seat beats it: middle or low", MoyenneOuBasse);
     } else if (BasDemandeeHonneur3(g) && TientExcuse3(g) && CartesPlusHautesDehors3(g)) {
-        Joue(g, f, "defence follow, 1st round, taker led and wins, only honours, higher cards out: Excuse", EXC);
+        Joue(g, f, "defence follow, 1st round, taker led and wins, only honours, higher cards out: Excuse", Excuse);
     } else {
-        Joue(g, f, "defence follow, 1st round, taker led and wins: middle or low", FMB);
+        Joue(g, f, "defence follow, 1st round, taker led and wins: middle or low", MoyenneOuBasse);
     }
 }
 
@@ -66,57 +66,57 @@ void PremierTourPartenaireTroisieme(GameState& g, Feuilles& f)
 {
     if (PreneurACoupe3(g)) {
         if (PreneurMaitreDuPli3(g))
-            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed and wins: middle or low", FMB);
+            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed and wins: middle or low", MoyenneOuBasse);
         else if (PreneurAAtouts3(g))
-            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed, taker has trumps: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed, taker has trumps: highest of the suit", HauteDemandee);
         else if (HonneursDemandee3(g))
-            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed, short honours: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed, short honours: highest of the suit", HauteDemandee);
         else if (PartenairesCoupent3(g))
-            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed, partner ruffs: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed, partner ruffs: highest of the suit", HauteDemandee);
         else
-            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed: middle or low", FMB);
+            Joue(g, f, "defence follow, 1st round, partner led, taker ruffed: middle or low", MoyenneOuBasse);
     } else if (MaitreDansDemandee3(g)) {
         if (PartenaireTientDemandee3(g))
-            Joue(g, f, "defence follow, 1st round, partner led, last, a master, partner holds the suit: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, partner led, last, a master, partner holds the suit: highest of the suit", HauteDemandee);
         else if (PreneurMaitreDuPli3(g))
-            F1(g, f, {"defence follow, 1st round, partner led, last, a master, taker wins, next seat beats it: height",
+            HauteurSelonSuivant(g, f, {"defence follow, 1st round, partner led, last, a master, taker wins, next seat beats it: height",
                       "defence follow, 1st round, partner led, last, a master, taker wins: height, pressing"});
         else
-            Joue(g, f, "defence follow, 1st round, partner led, last, a master: height", H0);
+            Joue(g, f, "defence follow, 1st round, partner led, last, a master: height", Hauteur);
     } else if (PreneurMaitreDuPli3(g)) {
         if (GagneDemandee3(g)) {
             if (!PreneurAAtouts3(g))
-                F5(g, f, {"defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps, honours or ruffs: highest of the suit",
+                HauteSiHonneursOuCoupe(g, f, {"defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps, honours or ruffs: highest of the suit",
                           "defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps, next seat beats it: middle or low",
                           "defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps: highest of the suit"});
             else if (SansAtoutDecision3(g))
-                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win, as without trumps: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win, as without trumps: highest of the suit", HauteDemandee);
             else if (SuivantsBattentDemandee3(g))
-                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win, next seat beats it: middle or low", FMB);
+                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win, next seat beats it: middle or low", MoyenneOuBasse);
             else
-                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win: highest of the suit", HauteDemandee);
         } else if (BasDemandeeHonneur3(g)) {
             if (SuivantsBattentDemandee3(g))
-                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, only honours, next seat beats it: middle or low", FMB);
+                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, only honours, next seat beats it: middle or low", MoyenneOuBasse);
             else if (TientExcuse3(g) && CartesPlusHautesDehors3(g))
-                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, only honours, higher cards out: Excuse", EXC);
+                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, only honours, higher cards out: Excuse", Excuse);
             else
-                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, only honours: middle or low", FMB);
+                Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, only honours: middle or low", MoyenneOuBasse);
         } else {
-            Joue(g, f, "defence follow, 1st round, partner led, last, taker wins: middle or low", FMB);
+            Joue(g, f, "defence follow, 1st round, partner led, last, taker wins: middle or low", MoyenneOuBasse);
         }
     } else if (GagneDemandee3(g)) {
         if (PreneurAAtouts3(g))
-            F4(g, f, {"defence follow, 1st round, partner led and wins, last, can win, as without trumps: highest of the suit",
+            HauteSansAtout(g, f, {"defence follow, 1st round, partner led and wins, last, can win, as without trumps: highest of the suit",
                       "defence follow, 1st round, partner led and wins, last, can win: middle or low"});
         else
-            F5(g, f, {"defence follow, 1st round, partner led and wins, last, can win, taker out of trumps, honours or ruffs: highest of the suit",
+            HauteSiHonneursOuCoupe(g, f, {"defence follow, 1st round, partner led and wins, last, can win, taker out of trumps, honours or ruffs: highest of the suit",
                       "defence follow, 1st round, partner led and wins, last, can win, taker out of trumps, next seat beats it: middle or low",
                       "defence follow, 1st round, partner led and wins, last, can win, taker out of trumps: highest of the suit"});
     } else if (HonneursDemandee3(g)) {
-        Joue(g, f, "defence follow, 1st round, partner led and wins, last, short honours: highest of the suit", JHD);
+        Joue(g, f, "defence follow, 1st round, partner led and wins, last, short honours: highest of the suit", HauteDemandee);
     } else {
-        Joue(g, f, "defence follow, 1st round, partner led and wins, last: middle or low", FMB);
+        Joue(g, f, "defence follow, 1st round, partner led and wins, last: middle or low", MoyenneOuBasse);
     }
 }
 
@@ -126,42 +126,42 @@ void PremierTourPartenaireSecond(GameState& g, Feuilles& f)
     if (GagneDemandee3(g)) {
         if (MaitreDansDemandee3(g)) {
             if (!PreneurAAtouts3(g)) {
-                Joue(g, f, "defence follow, 1st round, partner led, second, a master, taker out of trumps: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, partner led, second, a master, taker out of trumps: highest of the suit", HauteDemandee);
             } else if (DecisionSelonChien3(g)) {
                 if (SansAtoutDecision3(g))
                     Joue(g, f, "defence follow, 1st round, partner led, second, a master, the dog says play high: by his honours", FournitSelonHonneurs3);
                 else
-                    Joue(g, f, "defence follow, 1st round, partner led, second, a master, the dog says play high, trumps kept: middle or low", FMB);
+                    Joue(g, f, "defence follow, 1st round, partner led, second, a master, the dog says play high, trumps kept: middle or low", MoyenneOuBasse);
             } else if (PetiteGagnanteDemandee3(g)) {
-                F6(g, f, {"defence follow, 1st round, partner led, second, a master, a small winner: highest small card",
+                PetiteSansAtout(g, f, {"defence follow, 1st round, partner led, second, a master, a small winner: highest small card",
                           "defence follow, 1st round, partner led, second, a master, a small winner, trumps kept: middle or low"});
             } else {
-                Joue(g, f, "defence follow, 1st round, partner led, second, a master: middle or low", FMB);
+                Joue(g, f, "defence follow, 1st round, partner led, second, a master: middle or low", MoyenneOuBasse);
             }
         } else if (PartenaireTientDemandee3(g) && HonneursDemandeeTrois3(g)) {
             Joue(g, f, "defence follow, 1st round, partner led, second, can win, partner holds the suit, short honours: neighbour card", FournitCarteVoisine3);
         } else if (GardeSansOuContre3(g)) {
             if (PartenaireTientDemandee3(g))
-                Joue(g, f, "defence follow, 1st round, partner led, second, can win, garde sans or contre, partner holds the suit: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, partner led, second, can win, garde sans or contre, partner holds the suit: highest of the suit", HauteDemandee);
             else if (PetiteGagnanteDemandee3(g))
                 Joue(g, f, "defence follow, 1st round, partner led, second, can win, garde sans or contre, a small winner: highest small card", JouePetiteDemandee3);
             else
-                Joue(g, f, "defence follow, 1st round, partner led, second, can win, garde sans or contre: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, partner led, second, can win, garde sans or contre: highest of the suit", HauteDemandee);
         } else if (PetiteGagnanteDemandee3(g)) {
-            F6(g, f, {"defence follow, 1st round, partner led, second, can win, a small winner: highest small card",
+            PetiteSansAtout(g, f, {"defence follow, 1st round, partner led, second, can win, a small winner: highest small card",
                       "defence follow, 1st round, partner led, second, can win, a small winner, trumps kept: middle or low"});
         } else {
-            Joue(g, f, "defence follow, 1st round, partner led, second, can win: middle or low", FMB);
+            Joue(g, f, "defence follow, 1st round, partner led, second, can win: middle or low", MoyenneOuBasse);
         }
     } else if (PreneurBatDemandee3(g)) {
-        Joue(g, f, "defence follow, 1st round, partner led, second, taker beats it: middle or low", FMB);
+        Joue(g, f, "defence follow, 1st round, partner led, second, taker beats it: middle or low", MoyenneOuBasse);
     } else if (HonneursDemandee3(g)) {
         if (PliAvecPoints3(g) && PreneurNeFournitPas3(g))
-            Joue(g, f, "defence follow, 1st round, partner led, second, short honours, points, taker void: middle or low", FMB);
+            Joue(g, f, "defence follow, 1st round, partner led, second, short honours, points, taker void: middle or low", MoyenneOuBasse);
         else
-            Joue(g, f, "defence follow, 1st round, partner led, second, short honours: highest of the suit", JHD);
+            Joue(g, f, "defence follow, 1st round, partner led, second, short honours: highest of the suit", HauteDemandee);
     } else {
-        Joue(g, f, "defence follow, 1st round, partner led, second: middle or low", FMB);
+        Joue(g, f, "defence follow, 1st round, partner led, second: middle or low", MoyenneOuBasse);
     }
 }
 
@@ -172,52 +172,52 @@ void ReprisePreneur(GameState& g, Feuilles& f)
     if (!PreneurMaitreDuPli3(g)) {
         if (TenueDemandee3(g)) {
             if (excuse)
-                F7(g, f, {"defence follow, again, taker led, partner wins, suit held, Excuse free, long: height",
+                HauteurOuExcuse(g, f, {"defence follow, again, taker led, partner wins, suit held, Excuse free, long: height",
                           "defence follow, again, taker led, partner wins, suit held, Excuse free: Excuse"});
             else
-                Joue(g, f, "defence follow, again, taker led, partner wins, suit held: height", H0);
+                Joue(g, f, "defence follow, again, taker led, partner wins, suit held: height", Hauteur);
         } else if (HautDansDemandee3(g)) {
-            Joue(g, f, "defence follow, again, taker led, partner wins, an honour: highest of the suit", JHD);
+            Joue(g, f, "defence follow, again, taker led, partner wins, an honour: highest of the suit", HauteDemandee);
         } else {
-            Joue(g, f, "defence follow, again, taker led, partner wins: middle or low", FMB);
+            Joue(g, f, "defence follow, again, taker led, partner wins: middle or low", MoyenneOuBasse);
         }
         return;
     }
     if (GagneDemandee3(g) && MaitreDansDemandee3(g)) {
         if (!SuivantsBattentDemandee3(g))
-            F3(g, f, {"defence follow, again, taker led and wins, a master, alone to take it: second winner",
+            SecondeGagnanteSiSeul(g, f, {"defence follow, again, taker led and wins, a master, alone to take it: second winner",
                       "defence follow, again, taker led and wins, a master: height, pressing"});
         else if (excuse && TenueDemandee3(g))
-            F7(g, f, {"defence follow, again, taker led and wins, a master, next seat beats it, suit held, Excuse free, long: height",
+            HauteurOuExcuse(g, f, {"defence follow, again, taker led and wins, a master, next seat beats it, suit held, Excuse free, long: height",
                       "defence follow, again, taker led and wins, a master, next seat beats it, suit held, Excuse free: Excuse"});
         else
-            F8(g, f, {"defence follow, again, taker led and wins, a master, next seat beats it, as without trumps: height",
+            HauteurSansAtout(g, f, {"defence follow, again, taker led and wins, a master, next seat beats it, as without trumps: height",
                       "defence follow, again, taker led and wins, a master, next seat beats it: middle or low"});
     } else if (GagneDemandee3(g)) {
         if (TenueDemandee3(g)) {
             if (PliAvecPoints3(g))
-                Joue(g, f, "defence follow, again, taker led and wins, can win, suit held, points: height, pressing", H1);
+                Joue(g, f, "defence follow, again, taker led and wins, can win, suit held, points: height, pressing", HauteurPressee);
             else
-                F1(g, f, {"defence follow, again, taker led and wins, can win, suit held, next seat beats it: height",
+                HauteurSelonSuivant(g, f, {"defence follow, again, taker led and wins, can win, suit held, next seat beats it: height",
                           "defence follow, again, taker led and wins, can win, suit held: height, pressing"});
         } else if (SansAtoutDecision3(g) || PliAvecPoints3(g)) {
-            Joue(g, f, "defence follow, again, taker led and wins, can win, as without trumps or points: highest of the suit", JHD);
+            Joue(g, f, "defence follow, again, taker led and wins, can win, as without trumps or points: highest of the suit", HauteDemandee);
         } else {
-            Joue(g, f, "defence follow, again, taker led and wins, can win: middle or low", FMB);
+            Joue(g, f, "defence follow, again, taker led and wins, can win: middle or low", MoyenneOuBasse);
         }
     } else if (excuse) {
         if (TenueDemandee3(g)) {
             if (LongueurDemandee3(g))
-                Joue(g, f, "defence follow, again, taker led and wins, Excuse free, suit held and long: middle or low", FMB);
+                Joue(g, f, "defence follow, again, taker led and wins, Excuse free, suit held and long: middle or low", MoyenneOuBasse);
             else
-                Joue(g, f, "defence follow, again, taker led and wins, Excuse free, suit held: Excuse", EXC);
+                Joue(g, f, "defence follow, again, taker led and wins, Excuse free, suit held: Excuse", Excuse);
         } else if (CartesPlusHautesDehors3(g)) {
-            Joue(g, f, "defence follow, again, taker led and wins, Excuse free, higher cards out: Excuse", EXC);
+            Joue(g, f, "defence follow, again, taker led and wins, Excuse free, higher cards out: Excuse", Excuse);
         } else {
-            Joue(g, f, "defence follow, again, taker led and wins, Excuse free: middle or low", FMB);
+            Joue(g, f, "defence follow, again, taker led and wins, Excuse free: middle or low", MoyenneOuBasse);
         }
     } else {
-        Joue(g, f, "defence follow, again, taker led and wins: middle or low", FMB);
+        Joue(g, f, "defence follow, again, taker led and wins: middle or low", MoyenneOuBasse);
     }
 }
 
@@ -227,46 +227,46 @@ void ReprisePartenaireTroisieme(GameState& g, Feuilles& f)
     if (PreneurACoupe3(g)) {
         if (ExcusePeutPartir(g) && BasDemandeeHonneur3(g)) {
             if (PeuDAtoutsSurs3(g))
-                Joue(g, f, "defence follow, again, partner led, taker ruffed, only honours, few sure trumps: middle or low", FMB);
+                Joue(g, f, "defence follow, again, partner led, taker ruffed, only honours, few sure trumps: middle or low", MoyenneOuBasse);
             else
-                Joue(g, f, "defence follow, again, partner led, taker ruffed, only honours, Excuse free: Excuse", EXC);
+                Joue(g, f, "defence follow, again, partner led, taker ruffed, only honours, Excuse free: Excuse", Excuse);
         } else {
-            Joue(g, f, "defence follow, again, partner led, taker ruffed: middle or low", FMB);
+            Joue(g, f, "defence follow, again, partner led, taker ruffed: middle or low", MoyenneOuBasse);
         }
     } else if (PreneurMaitreDuPli3(g)) {
         if (GagneDemandee3(g)) {
             if (SansAtoutDecision3(g))
-                F9(g, f, {"defence follow, again, partner led, last, taker wins, can win, as without trumps, suit held: low winner",
+                BasseGagnanteSiTenue(g, f, {"defence follow, again, partner led, last, taker wins, can win, as without trumps, suit held: low winner",
                           "defence follow, again, partner led, last, taker wins, can win, as without trumps: highest of the suit"});
             else if (SuivantsCoupentDemandee3(g))
-                F9(g, f, {"defence follow, again, partner led, last, taker wins, can win, next seat ruffs, suit held: low winner",
+                BasseGagnanteSiTenue(g, f, {"defence follow, again, partner led, last, taker wins, can win, next seat ruffs, suit held: low winner",
                           "defence follow, again, partner led, last, taker wins, can win, next seat ruffs: highest of the suit"});
             else if (SuivantsBattentDemandee3(g))
-                Joue(g, f, "defence follow, again, partner led, last, taker wins, can win, next seat beats it: middle or low", FMB);
+                Joue(g, f, "defence follow, again, partner led, last, taker wins, can win, next seat beats it: middle or low", MoyenneOuBasse);
             else
-                F9(g, f, {"defence follow, again, partner led, last, taker wins, can win, suit held: low winner",
+                BasseGagnanteSiTenue(g, f, {"defence follow, again, partner led, last, taker wins, can win, suit held: low winner",
                           "defence follow, again, partner led, last, taker wins, can win: highest of the suit"});
         } else if (SuivantsCoupentDemandee3(g)) {
             if (TenueDemandee3(g))
-                Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs, suit held: middle or low", FMB);
+                Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs, suit held: middle or low", MoyenneOuBasse);
             else if (HonneursDemandee3(g))
-                Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs, short honours: highest of the suit", JHD);
+                Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs, short honours: highest of the suit", HauteDemandee);
             else
-                Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs: middle or low", FMB);
+                Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs: middle or low", MoyenneOuBasse);
         } else {
-            Joue(g, f, "defence follow, again, partner led, last, taker wins: middle or low", FMB);
+            Joue(g, f, "defence follow, again, partner led, last, taker wins: middle or low", MoyenneOuBasse);
         }
     } else if (TenueDemandee3(g)) {
-        Joue(g, f, "defence follow, again, partner led and wins, last, suit held: height", H0);
+        Joue(g, f, "defence follow, again, partner led and wins, last, suit held: height", Hauteur);
     } else if (GagneDemandee3(g)) {
         if (SansAtoutDecision3(g))
-            Joue(g, f, "defence follow, again, partner led and wins, last, can win, as without trumps: highest of the suit", JHD);
+            Joue(g, f, "defence follow, again, partner led and wins, last, can win, as without trumps: highest of the suit", HauteDemandee);
         else
-            Joue(g, f, "defence follow, again, partner led and wins, last, can win: middle or low", FMB);
+            Joue(g, f, "defence follow, again, partner led and wins, last, can win: middle or low", MoyenneOuBasse);
     } else if (HautDansDemandee3(g)) {
-        Joue(g, f, "defence follow, again, partner led and wins, last, an honour: highest of the suit", JHD);
+        Joue(g, f, "defence follow, again, partner led and wins, last, an honour: highest of the suit", HauteDemandee);
     } else {
-        Joue(g, f, "defence follow, again, partner led and wins, last: middle or low", FMB);
+        Joue(g, f, "defence follow, again, partner led and wins, last: middle or low", MoyenneOuBasse);
     }
 }
 
@@ -278,65 +278,65 @@ void ReprisePartenaireSecond(GameState& g, Feuilles& f)
             if (BasDemandeeHonneur3(g)) {
                 if (TientExcuse3(g)) {
                     if (ExcuseEtCoupes3(g))
-                        Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, Excuse kept: middle or low", FMB);
+                        Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, Excuse kept: middle or low", MoyenneOuBasse);
                     else if (TientAtout3(g) && PeuDAtoutsSurs3(g))
-                        Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, few sure trumps: middle or low", FMB);
+                        Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, few sure trumps: middle or low", MoyenneOuBasse);
                     else
-                        Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours: Excuse", EXC);
+                        Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours: Excuse", Excuse);
                 } else if (ExcuseOuPoints3(g)) {
-                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, Excuse safe or points: middle or low", FMB);
+                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, Excuse safe or points: middle or low", MoyenneOuBasse);
                 } else {
-                    F10(g, f, {"defence follow, again, partner led, second, taker ruffs, only honours, honours guarded: lowest honour",
+                    BasHonneurSiTenu(g, f, {"defence follow, again, partner led, second, taker ruffs, only honours, honours guarded: lowest honour",
                                "defence follow, again, partner led, second, taker ruffs, only honours: middle or low"});
                 }
             } else if (ExcusePeutPartir(g)) {
                 if (FinDeDonneSure3(g))
-                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse free, end of the deal safe: Excuse", EXC);
+                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse free, end of the deal safe: Excuse", Excuse);
                 else
-                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse free: middle or low", FMB);
+                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse free: middle or low", MoyenneOuBasse);
             } else if (ExcuseOuPoints3(g)) {
                 if (PreneurImbattable3(g))
-                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, taker unbeatable: highest of the suit", JHD);
+                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, taker unbeatable: highest of the suit", HauteDemandee);
                 else
-                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse safe or points: middle or low", FMB);
+                    Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse safe or points: middle or low", MoyenneOuBasse);
             } else {
-                F10(g, f, {"defence follow, again, partner led, second, taker ruffs, honours guarded: lowest honour",
+                BasHonneurSiTenu(g, f, {"defence follow, again, partner led, second, taker ruffs, honours guarded: lowest honour",
                            "defence follow, again, partner led, second, taker ruffs: middle or low"});
             }
         } else if (MaitreDansDemandee3(g)) {
             if (CouleursTenues3(g))
-                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, a master, suits held: highest of the suit", JHD);
+                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, a master, suits held: highest of the suit", HauteDemandee);
             else if (SansAtoutDecision3(g) && TenueDemandee3(g))
-                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, a master, suit held: highest of the suit", JHD);
+                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, a master, suit held: highest of the suit", HauteDemandee);
             else
-                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, a master: middle or low", FMB);
+                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, a master: middle or low", MoyenneOuBasse);
         } else if (GagneDemandee3(g)) {
             if (!TenueDemandee3(g))
-                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, can win: highest of the suit", JHD);
+                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, can win: highest of the suit", HauteDemandee);
             else if (SuivantsBattentDemandee3(g))
-                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, can win, suit held, next seat beats it: highest of the suit", JHD);
+                Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, can win, suit held, next seat beats it: highest of the suit", HauteDemandee);
             else
                 Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, can win, suit held: low winner", FournitBasseGagnante3);
         } else if (TenueDemandee3(g)) {
-            Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, suit held: middle or low", FMB);
+            Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps, suit held: middle or low", MoyenneOuBasse);
         } else {
-            Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps: highest of the suit", JHD);
+            Joue(g, f, "defence follow, again, partner led, second, taker void and out of trumps: highest of the suit", HauteDemandee);
         }
     } else if (MaitreDansDemandee3(g)) {
         if (PreneurNeFournitPas3(g) && PreneurImbattable3(g))
-            Joue(g, f, "defence follow, again, partner led, second, a master, taker void and unbeatable: highest of the suit", JHD);
+            Joue(g, f, "defence follow, again, partner led, second, a master, taker void and unbeatable: highest of the suit", HauteDemandee);
         else
             Joue(g, f, "defence follow, again, partner led, second, a master: winner by masters", FournitGagnanteDefense3);
     } else if (!PreneurAAtouts3(g)) {
-        Joue(g, f, "defence follow, again, partner led, second, taker out of trumps: highest of the suit", JHD);
+        Joue(g, f, "defence follow, again, partner led, second, taker out of trumps: highest of the suit", HauteDemandee);
     } else if (SuivantsBattentDemandee3(g)) {
-        Joue(g, f, "defence follow, again, partner led, second, next seat beats it: middle or low", FMB);
+        Joue(g, f, "defence follow, again, partner led, second, next seat beats it: middle or low", MoyenneOuBasse);
     } else if (PetiteCarteGagnante3(g)) {
         Joue(g, f, "defence follow, again, partner led, second, a small winner: highest small card", JouePetiteDemandee3);
     } else if (PreneurImbattable3(g)) {
-        Joue(g, f, "defence follow, again, partner led, second, taker unbeatable: highest of the suit", JHD);
+        Joue(g, f, "defence follow, again, partner led, second, taker unbeatable: highest of the suit", HauteDemandee);
     } else {
-        Joue(g, f, "defence follow, again, partner led, second: middle or low", FMB);
+        Joue(g, f, "defence follow, again, partner led, second: middle or low", MoyenneOuBasse);
     }
 }
 
@@ -352,18 +352,18 @@ void FournitCouleur(GameState& g, Feuilles& f)
                 PremierTourPreneurMaitre(g, f);
             } else if (TenueDemandee3(g)) {
                 if (LongueurDemandee3(g) && SansAtoutDecision3(g) && PreneurAAtouts3(g))
-                    Joue(g, f, "defence follow, 1st round, taker led, partner wins, suit held and long: height, pressing", H1);
+                    Joue(g, f, "defence follow, 1st round, taker led, partner wins, suit held and long: height, pressing", HauteurPressee);
                 else
-                    Joue(g, f, "defence follow, 1st round, taker led, partner wins, suit held: middle or low", FMB);
+                    Joue(g, f, "defence follow, 1st round, taker led, partner wins, suit held: middle or low", MoyenneOuBasse);
             } else if (PreneurAAtouts3(g)) {
-                F4(g, f, {"defence follow, 1st round, taker led, partner wins, as without trumps: highest of the suit",
+                HauteSansAtout(g, f, {"defence follow, 1st round, taker led, partner wins, as without trumps: highest of the suit",
                           "defence follow, 1st round, taker led, partner wins: middle or low"});
             } else if (HonneursDemandee3(g)) {
-                Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps, short honours: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps, short honours: highest of the suit", HauteDemandee);
             } else if (PartenairesCoupent3(g)) {
-                Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps, partner ruffs: highest of the suit", JHD);
+                Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps, partner ruffs: highest of the suit", HauteDemandee);
             } else {
-                Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps: middle or low", FMB);
+                Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps: middle or low", MoyenneOuBasse);
             }
         } else if (PreneurAJoue3(g)) {
             PremierTourPartenaireTroisieme(g, f);
@@ -436,7 +436,7 @@ void FournitDefense3(Moteur3& m)
     EtatPliDefense3(m, EnTeteDefense3);
 
     if (g.ipli == 23 && TientExcuse3(g)) {
-        Joue(g, f, "defence follow, trick 23, the Excuse: Excuse", EXC);
+        Joue(g, f, "defence follow, trick 23, the Excuse: Excuse", Excuse);
         return;
     }
     if (!PliForce3(g)) {

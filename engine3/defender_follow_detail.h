@@ -20,94 +20,133 @@ inline void Joue(GameState& g, Feuilles& f, const char* label, void (*action)(Ga
 }
 
 // The plays the tree reaches most.
-inline void FMB(GameState& g) { FournitMoyenneOuBasse3(g); }
-inline void JHD(GameState& g) { JoueHauteDemandeeDefense3(g); }
-inline void EXC(GameState& g) { JoueExcuseDefense3(g); }
-inline void H0(GameState& g) { HauteurFourniture3(g, 0); }
-inline void H1(GameState& g) { HauteurFourniture3(g, 1); }
+inline void MoyenneOuBasse(GameState& g) { FournitMoyenneOuBasse3(g); }
+inline void HauteDemandee(GameState& g) { JoueHauteDemandeeDefense3(g); }
+inline void Excuse(GameState& g) { JoueExcuseDefense3(g); }
+inline void Hauteur(GameState& g) { HauteurFourniture3(g, 0); }
+inline void HauteurPressee(GameState& g) { HauteurFourniture3(g, 1); }
 inline void BasOuPetit(GameState& g) { JoueAtoutBasOuPetit3(g); }
 inline void Haut(GameState& g) { JoueAtoutHaut3(g); }
 inline void Juste(GameState& g) { CoupeJusteDefense3(g); }
 
 // ---- Following the suit led ----
 
-// (F1) The next seat may beat the card: follow by height, not pressing.
-inline void F1(GameState& g, Feuilles& f, Labels2 l)
+// The next seat may beat the card: follow by height, not pressing.
+inline void HauteurSelonSuivant(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (SuivantsBattentDemandee3(g)) Joue(g, f, l[0], H0); else Joue(g, f, l[1], H1);
+    if (SuivantsBattentDemandee3(g))
+        Joue(g, f, l[0], Hauteur);
+    else
+        Joue(g, f, l[1], HauteurPressee);
 }
-inline void F2(GameState& g, Feuilles& f, Labels2 l)
+inline void BasseGagnanteSiSeul(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (SuivantsBattentDemandee3(g)) Joue(g, f, l[0], FMB); else Joue(g, f, l[1], FournitBasseGagnante3);
+    if (SuivantsBattentDemandee3(g))
+        Joue(g, f, l[0], MoyenneOuBasse);
+    else
+        Joue(g, f, l[1], FournitBasseGagnante3);
 }
-inline void F3(GameState& g, Feuilles& f, Labels2 l)
+inline void SecondeGagnanteSiSeul(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (SeulAPrendre3(g)) Joue(g, f, l[0], FournitDeuxiemeGagnante3); else Joue(g, f, l[1], H1);
+    if (SeulAPrendre3(g))
+        Joue(g, f, l[0], FournitDeuxiemeGagnante3);
+    else
+        Joue(g, f, l[1], HauteurPressee);
 }
-inline void F4(GameState& g, Feuilles& f, Labels2 l)
+inline void HauteSansAtout(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (SansAtoutDecision3(g)) Joue(g, f, l[0], JHD); else Joue(g, f, l[1], FMB);
+    if (SansAtoutDecision3(g))
+        Joue(g, f, l[0], HauteDemandee);
+    else
+        Joue(g, f, l[1], MoyenneOuBasse);
 }
-inline void F5(GameState& g, Feuilles& f, Labels3 l)
+inline void HauteSiHonneursOuCoupe(GameState& g, Feuilles& f, Labels3 l)
 {
     if (HonneursDemandee3(g) || PartenairesCoupent3(g))
-        Joue(g, f, l[0], JHD);
+        Joue(g, f, l[0], HauteDemandee);
     else if (SuivantsBattentDemandee3(g))
-        Joue(g, f, l[1], FMB);
+        Joue(g, f, l[1], MoyenneOuBasse);
     else
-        Joue(g, f, l[2], JHD);
+        Joue(g, f, l[2], HauteDemandee);
 }
-inline void F6(GameState& g, Feuilles& f, Labels2 l)
+inline void PetiteSansAtout(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (SansAtoutDecision3(g)) Joue(g, f, l[0], JouePetiteDemandee3); else Joue(g, f, l[1], FMB);
+    if (SansAtoutDecision3(g))
+        Joue(g, f, l[0], JouePetiteDemandee3);
+    else
+        Joue(g, f, l[1], MoyenneOuBasse);
 }
-inline void F7(GameState& g, Feuilles& f, Labels2 l)
+inline void HauteurOuExcuse(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (LongueurDemandee3(g)) Joue(g, f, l[0], H0); else Joue(g, f, l[1], EXC);
+    if (LongueurDemandee3(g))
+        Joue(g, f, l[0], Hauteur);
+    else
+        Joue(g, f, l[1], Excuse);
 }
-inline void F8(GameState& g, Feuilles& f, Labels2 l)
+inline void HauteurSansAtout(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (SansAtoutDecision3(g)) Joue(g, f, l[0], H0); else Joue(g, f, l[1], FMB);
+    if (SansAtoutDecision3(g))
+        Joue(g, f, l[0], Hauteur);
+    else
+        Joue(g, f, l[1], MoyenneOuBasse);
 }
-inline void F9(GameState& g, Feuilles& f, Labels2 l)
+inline void BasseGagnanteSiTenue(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (TenueDemandee3(g)) Joue(g, f, l[0], FournitBasseGagnante3); else Joue(g, f, l[1], JHD);
+    if (TenueDemandee3(g))
+        Joue(g, f, l[0], FournitBasseGagnante3);
+    else
+        Joue(g, f, l[1], HauteDemandee);
 }
-inline void F10(GameState& g, Feuilles& f, Labels2 l)
+inline void BasHonneurSiTenu(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (HonneursTenusDemandee3(g)) Joue(g, f, l[0], JoueBasHonneurDemandee3); else Joue(g, f, l[1], FMB);
+    if (HonneursTenusDemandee3(g))
+        Joue(g, f, l[0], JoueBasHonneurDemandee3);
+    else
+        Joue(g, f, l[1], MoyenneOuBasse);
 }
-// (E) The Excuse can go: nothing elsewhere asks to keep it.
+// The Excuse can go: nothing elsewhere asks to keep it.
 inline bool ExcusePeutPartir(const GameState& g) { return TientExcuse3(g) && !ExcuseEtCoupes3(g); }
 
 // ---- Trumping or following trumps ----
 
-inline void X(GameState& g, Feuilles& f, Labels2 l)
+inline void ExcuseSiFinie(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (DemandeeFinie3(g)) Joue(g, f, l[0], EXC); else Joue(g, f, l[1], BasOuPetit);
+    if (DemandeeFinie3(g))
+        Joue(g, f, l[0], Excuse);
+    else
+        Joue(g, f, l[1], BasOuPetit);
 }
-inline void Y(GameState& g, Feuilles& f, Labels3 l)
+inline void ExcuseOuAtoutBas(GameState& g, Feuilles& f, Labels3 l)
 {
-    if (TientExcuse3(g)) X(g, f, {l[0], l[1]}); else Joue(g, f, l[2], BasOuPetit);
+    if (TientExcuse3(g))
+        ExcuseSiFinie(g, f, {l[0], l[1]});
+    else
+        Joue(g, f, l[2], BasOuPetit);
 }
-inline void Z(GameState& g, Feuilles& f, Labels2 l)
+inline void ExcuseOuJuste(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (TientExcuse3(g) && DemandeeFinie3(g)) Joue(g, f, l[0], EXC); else Joue(g, f, l[1], Juste);
+    if (TientExcuse3(g) && DemandeeFinie3(g))
+        Joue(g, f, l[0], Excuse);
+    else
+        Joue(g, f, l[1], Juste);
 }
-inline void G1(GameState& g, Feuilles& f, Labels2 l)
+inline void HautOuJuste(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (GarderAtouts3(g)) Joue(g, f, l[0], Haut); else Joue(g, f, l[1], Juste);
+    if (GarderAtouts3(g))
+        Joue(g, f, l[0], Haut);
+    else
+        Joue(g, f, l[1], Juste);
 }
-inline void G2(GameState& g, Feuilles& f, Labels3 l)
+inline void HautExcuseOuJuste(GameState& g, Feuilles& f, Labels3 l)
 {
     if (GarderAtouts3(g))
         Joue(g, f, l[0], Haut);
     else if (DemandeeFinie3(g))
-        Joue(g, f, l[1], EXC);
+        Joue(g, f, l[1], Excuse);
     else
         Joue(g, f, l[2], Juste);
 }
-inline void G3(GameState& g, Feuilles& f, Labels3 l)
+inline void HautOuJusteSelonSuivant(GameState& g, Feuilles& f, Labels3 l)
 {
     if (!GarderAtouts3(g))
         Joue(g, f, l[2], Juste);
@@ -116,7 +155,7 @@ inline void G3(GameState& g, Feuilles& f, Labels3 l)
     else
         Joue(g, f, l[1], Haut);
 }
-inline void G4(GameState& g, Feuilles& f, Labels3 l)
+inline void HautOuBasSelonSuivant(GameState& g, Feuilles& f, Labels3 l)
 {
     if (!GarderAtouts3(g))
         Joue(g, f, l[2], BasOuPetit);
@@ -125,52 +164,73 @@ inline void G4(GameState& g, Feuilles& f, Labels3 l)
     else
         Joue(g, f, l[1], Haut);
 }
-inline void G5(GameState& g, Feuilles& f, Labels2 l)
+inline void HautOuExcuse(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (GarderAtouts3(g)) Joue(g, f, l[0], Haut); else Joue(g, f, l[1], EXC);
+    if (GarderAtouts3(g))
+        Joue(g, f, l[0], Haut);
+    else
+        Joue(g, f, l[1], Excuse);
 }
 // Asked holding the petit, which may be his only trump: then no high trump.
-inline void P1(GameState& g, Feuilles& f, Labels2 l)
+inline void PetitEtExcuseOuHaut(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (PetitEtExcuseSeuls3(g)) Joue(g, f, l[0], EXC); else Joue(g, f, l[1], Haut, Feuilles::Vide);
+    if (PetitEtExcuseSeuls3(g))
+        Joue(g, f, l[0], Excuse);
+    else
+        Joue(g, f, l[1], Haut, Feuilles::Vide);
 }
-inline void P2(GameState& g, Feuilles& f, Labels2 l)
+inline void HautOuPetit(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (AtoutBatMaitre3(g)) Joue(g, f, l[0], Haut); else Joue(g, f, l[1], JouePetitDefense3);
+    if (AtoutBatMaitre3(g))
+        Joue(g, f, l[0], Haut);
+    else
+        Joue(g, f, l[1], JouePetitDefense3);
 }
-inline void P3(GameState& g, Feuilles& f, Labels2 l)
+inline void BasOuExcuse(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (PreneurBatDemandee3(g)) Joue(g, f, l[0], BasOuPetit); else Joue(g, f, l[1], EXC);
+    if (PreneurBatDemandee3(g))
+        Joue(g, f, l[0], BasOuPetit);
+    else
+        Joue(g, f, l[1], Excuse);
 }
-inline void P4(GameState& g, Feuilles& f, Labels3 l)
+inline void ExcuseJusteOuBas(GameState& g, Feuilles& f, Labels3 l)
 {
     if (DemandeeFinie3(g))
-        Joue(g, f, l[0], EXC);
+        Joue(g, f, l[0], Excuse);
     else if (AtoutBatMaitre3(g))
         Joue(g, f, l[1], Juste);
     else
         Joue(g, f, l[2], BasOuPetit);
 }
-inline void S1(GameState& g, Feuilles& f, Labels2 l)
+inline void HautOuMilieu(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (PetitSignale3(g)) Joue(g, f, l[0], Haut); else Joue(g, f, l[1], JoueAtoutMilieuDefense3);
+    if (PetitSignale3(g))
+        Joue(g, f, l[0], Haut);
+    else
+        Joue(g, f, l[1], JoueAtoutMilieuDefense3);
 }
-inline void S2(GameState& g, Feuilles& f, Labels3 l)
+inline void RelanceOuHaut(GameState& g, Feuilles& f, Labels3 l)
 {
-    if (PeuDAtoutsSurs3(g)) Joue(g, f, l[0], RelanceAtout3); else S1(g, f, {l[1], l[2]});
+    if (PeuDAtoutsSurs3(g))
+        Joue(g, f, l[0], RelanceAtout3);
+    else
+        HautOuMilieu(g, f, {l[1], l[2]});
 }
-inline void R1(GameState& g, Feuilles& f, Labels3 l)
+inline void JusteOuExcuse(GameState& g, Feuilles& f, Labels3 l)
 {
     if (!TientExcuse3(g))
         Joue(g, f, l[2], Juste);
     else if (PreneurMaitreDuPli3(g))
         Joue(g, f, l[0], Juste);
     else
-        Joue(g, f, l[1], EXC);
+        Joue(g, f, l[1], Excuse);
 }
-inline void W(GameState& g, Feuilles& f, Labels2 l)
+inline void ExcuseOuCoupeJuste(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (TientExcuse3(g)) Joue(g, f, l[0], EXC); else Joue(g, f, l[1], Juste);
+    if (TientExcuse3(g))
+        Joue(g, f, l[0], Excuse);
+    else
+        Joue(g, f, l[1], Juste);
 }
 
 // ---- Discarding ----
@@ -178,21 +238,33 @@ inline void W(GameState& g, Feuilles& f, Labels2 l)
 inline void Defausse1(GameState& g) { DefausseDefense3(g, 1); }
 inline void Defausse0(GameState& g) { DefausseDefense3(g, 0); }
 
-inline void D2(GameState& g, Feuilles& f, Labels2 l)
+inline void ExcuseOuDefausse(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (TientExcuse3(g)) Joue(g, f, l[0], EXC); else Joue(g, f, l[1], Defausse1);
+    if (TientExcuse3(g))
+        Joue(g, f, l[0], Excuse);
+    else
+        Joue(g, f, l[1], Defausse1);
 }
-inline void D1(GameState& g, Feuilles& f, Labels3 l)
+inline void ChargeOuDefausse(GameState& g, Feuilles& f, Labels3 l)
 {
-    if (PreneurAAtouts3(g)) Joue(g, f, l[0], Charge3); else D2(g, f, {l[1], l[2]});
+    if (PreneurAAtouts3(g))
+        Joue(g, f, l[0], Charge3);
+    else
+        ExcuseOuDefausse(g, f, {l[1], l[2]});
 }
-inline void D3(GameState& g, Feuilles& f, Labels2 l)
+inline void DefausseSansPoints(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (PreneurPlusDAtouts3(g)) Joue(g, f, l[0], DefausseBasse3); else Joue(g, f, l[1], Defausse0);
+    if (PreneurPlusDAtouts3(g))
+        Joue(g, f, l[0], DefausseBasse3);
+    else
+        Joue(g, f, l[1], Defausse0);
 }
-inline void D4(GameState& g, Feuilles& f, Labels2 l)
+inline void ChargeOuDonne(GameState& g, Feuilles& f, Labels2 l)
 {
-    if (PreneurAAtouts3(g) && PreneurPlusDAtouts3(g)) Joue(g, f, l[0], Charge3); else Joue(g, f, l[1], Defausse1);
+    if (PreneurAAtouts3(g) && PreneurPlusDAtouts3(g))
+        Joue(g, f, l[0], Charge3);
+    else
+        Joue(g, f, l[1], Defausse1);
 }
 
 // ---- The branches of the follow tree ----

@@ -2,6 +2,7 @@
 // words; that name keys the leaf's counter.
 #include "engine3/defender.h"
 #include "engine3/predicates.h"
+#include "engine3/taker.h"
 
 namespace belvorix {
 
@@ -573,7 +574,7 @@ void EnTeteDefense3(Moteur3& m)
 
     if (g.ipli == 23 && TientExcuse3(g)) {
         Feuille(g, f, "defence lead, trick 23, the Excuse: Excuse");
-        JoueExcuseDefense3(g);
+        JoueExcuse3(g);
         return;
     }
 
