@@ -30,15 +30,15 @@ void PremierTourPreneurMaitre(GameState& g, Feuilles& f)
                     Joue(g, f, "defence follow, 1st round, taker led and wins, a master, next seat beats it: middle or low", MoyenneOuBasse);
             } else {
                 SecondeGagnanteSiSeul(g, f, {"defence follow, 1st round, taker led and wins, a master, alone to take it: second winner",
-                          "defence follow, 1st round, taker led and wins, a master: height, pressing"});
+                                             "defence follow, 1st round, taker led and wins, a master: height, pressing"});
             }
         } else if (PreneurAAtouts3(g)) {
             if (!SansAtoutDecision3(g))
                 BasseGagnanteSiSeul(g, f, {"defence follow, 1st round, taker led and wins, can win, taker has trumps, next seat beats it: middle or low",
-                          "defence follow, 1st round, taker led and wins, can win, taker has trumps: low winner"});
+                                           "defence follow, 1st round, taker led and wins, can win, taker has trumps: low winner"});
             else if (TenueDemandee3(g))
                 HauteurSelonSuivant(g, f, {"defence follow, 1st round, taker led and wins, can win, suit held, next seat beats it: height",
-                          "defence follow, 1st round, taker led and wins, can win, suit held: height, pressing"});
+                                           "defence follow, 1st round, taker led and wins, can win, suit held: height, pressing"});
             else
                 Joue(g, f, "defence follow, 1st round, taker led and wins, can win, as without trumps: highest of the suit", HauteDemandee);
         } else if (HonneursDemandee3(g)) {
@@ -47,7 +47,7 @@ void PremierTourPreneurMaitre(GameState& g, Feuilles& f)
             Joue(g, f, "defence follow, 1st round, taker led and wins, can win, taker out of trumps, partner ruffs: highest of the suit", HauteDemandee);
         } else {
             BasseGagnanteSiSeul(g, f, {"defence follow, 1st round, taker led and wins, can win, taker out of trumps, next seat beats it: middle or low",
-                      "defence follow, 1st round, taker led and wins, can win, taker out of trumps: low winner"});
+                                       "defence follow, 1st round, taker led and wins, can win, taker out of trumps: low winner"});
         }
     } else if (SuivantsBattentDemandee3(g)) {
         if (HonneursDemandee3(g))
@@ -80,15 +80,15 @@ void PremierTourPartenaireTroisieme(GameState& g, Feuilles& f)
             Joue(g, f, "defence follow, 1st round, partner led, last, a master, partner holds the suit: highest of the suit", HauteDemandee);
         else if (PreneurMaitreDuPli3(g))
             HauteurSelonSuivant(g, f, {"defence follow, 1st round, partner led, last, a master, taker wins, next seat beats it: height",
-                      "defence follow, 1st round, partner led, last, a master, taker wins: height, pressing"});
+                                       "defence follow, 1st round, partner led, last, a master, taker wins: height, pressing"});
         else
             Joue(g, f, "defence follow, 1st round, partner led, last, a master: height", Hauteur);
     } else if (PreneurMaitreDuPli3(g)) {
         if (GagneDemandee3(g)) {
             if (!PreneurAAtouts3(g))
                 HauteSiHonneursOuCoupe(g, f, {"defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps, honours or ruffs: highest of the suit",
-                          "defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps, next seat beats it: middle or low",
-                          "defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps: highest of the suit"});
+                                              "defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps, next seat beats it: middle or low",
+                                              "defence follow, 1st round, partner led, last, taker wins, can win, taker out of trumps: highest of the suit"});
             else if (SansAtoutDecision3(g))
                 Joue(g, f, "defence follow, 1st round, partner led, last, taker wins, can win, as without trumps: highest of the suit", HauteDemandee);
             else if (SuivantsBattentDemandee3(g))
@@ -108,11 +108,11 @@ void PremierTourPartenaireTroisieme(GameState& g, Feuilles& f)
     } else if (GagneDemandee3(g)) {
         if (PreneurAAtouts3(g))
             HauteSansAtout(g, f, {"defence follow, 1st round, partner led and wins, last, can win, as without trumps: highest of the suit",
-                      "defence follow, 1st round, partner led and wins, last, can win: middle or low"});
+                                  "defence follow, 1st round, partner led and wins, last, can win: middle or low"});
         else
             HauteSiHonneursOuCoupe(g, f, {"defence follow, 1st round, partner led and wins, last, can win, taker out of trumps, honours or ruffs: highest of the suit",
-                      "defence follow, 1st round, partner led and wins, last, can win, taker out of trumps, next seat beats it: middle or low",
-                      "defence follow, 1st round, partner led and wins, last, can win, taker out of trumps: highest of the suit"});
+                                          "defence follow, 1st round, partner led and wins, last, can win, taker out of trumps, next seat beats it: middle or low",
+                                          "defence follow, 1st round, partner led and wins, last, can win, taker out of trumps: highest of the suit"});
     } else if (HonneursDemandee3(g)) {
         Joue(g, f, "defence follow, 1st round, partner led and wins, last, short honours: highest of the suit", HauteDemandee);
     } else {
@@ -134,7 +134,7 @@ void PremierTourPartenaireSecond(GameState& g, Feuilles& f)
                     Joue(g, f, "defence follow, 1st round, partner led, second, a master, the dog says play high, trumps kept: middle or low", MoyenneOuBasse);
             } else if (PetiteGagnanteDemandee3(g)) {
                 PetiteSansAtout(g, f, {"defence follow, 1st round, partner led, second, a master, a small winner: highest small card",
-                          "defence follow, 1st round, partner led, second, a master, a small winner, trumps kept: middle or low"});
+                                       "defence follow, 1st round, partner led, second, a master, a small winner, trumps kept: middle or low"});
             } else {
                 Joue(g, f, "defence follow, 1st round, partner led, second, a master: middle or low", MoyenneOuBasse);
             }
@@ -149,7 +149,7 @@ void PremierTourPartenaireSecond(GameState& g, Feuilles& f)
                 Joue(g, f, "defence follow, 1st round, partner led, second, can win, garde sans or contre: highest of the suit", HauteDemandee);
         } else if (PetiteGagnanteDemandee3(g)) {
             PetiteSansAtout(g, f, {"defence follow, 1st round, partner led, second, can win, a small winner: highest small card",
-                      "defence follow, 1st round, partner led, second, can win, a small winner, trumps kept: middle or low"});
+                                   "defence follow, 1st round, partner led, second, can win, a small winner, trumps kept: middle or low"});
         } else {
             Joue(g, f, "defence follow, 1st round, partner led, second, can win: middle or low", MoyenneOuBasse);
         }
@@ -173,7 +173,7 @@ void ReprisePreneur(GameState& g, Feuilles& f)
         if (TenueDemandee3(g)) {
             if (excuse)
                 HauteurOuExcuse(g, f, {"defence follow, again, taker led, partner wins, suit held, Excuse free, long: height",
-                          "defence follow, again, taker led, partner wins, suit held, Excuse free: Excuse"});
+                                       "defence follow, again, taker led, partner wins, suit held, Excuse free: Excuse"});
             else
                 Joue(g, f, "defence follow, again, taker led, partner wins, suit held: height", Hauteur);
         } else if (HautDansDemandee3(g)) {
@@ -186,20 +186,20 @@ void ReprisePreneur(GameState& g, Feuilles& f)
     if (GagneDemandee3(g) && MaitreDansDemandee3(g)) {
         if (!SuivantsBattentDemandee3(g))
             SecondeGagnanteSiSeul(g, f, {"defence follow, again, taker led and wins, a master, alone to take it: second winner",
-                      "defence follow, again, taker led and wins, a master: height, pressing"});
+                                         "defence follow, again, taker led and wins, a master: height, pressing"});
         else if (excuse && TenueDemandee3(g))
             HauteurOuExcuse(g, f, {"defence follow, again, taker led and wins, a master, next seat beats it, suit held, Excuse free, long: height",
-                      "defence follow, again, taker led and wins, a master, next seat beats it, suit held, Excuse free: Excuse"});
+                                   "defence follow, again, taker led and wins, a master, next seat beats it, suit held, Excuse free: Excuse"});
         else
             HauteurSansAtout(g, f, {"defence follow, again, taker led and wins, a master, next seat beats it, as without trumps: height",
-                      "defence follow, again, taker led and wins, a master, next seat beats it: middle or low"});
+                                    "defence follow, again, taker led and wins, a master, next seat beats it: middle or low"});
     } else if (GagneDemandee3(g)) {
         if (TenueDemandee3(g)) {
             if (PliAvecPoints3(g))
                 Joue(g, f, "defence follow, again, taker led and wins, can win, suit held, points: height, pressing", HauteurPressee);
             else
                 HauteurSelonSuivant(g, f, {"defence follow, again, taker led and wins, can win, suit held, next seat beats it: height",
-                          "defence follow, again, taker led and wins, can win, suit held: height, pressing"});
+                                           "defence follow, again, taker led and wins, can win, suit held: height, pressing"});
         } else if (SansAtoutDecision3(g) || PliAvecPoints3(g)) {
             Joue(g, f, "defence follow, again, taker led and wins, can win, as without trumps or points: highest of the suit", HauteDemandee);
         } else {
@@ -237,15 +237,15 @@ void ReprisePartenaireTroisieme(GameState& g, Feuilles& f)
         if (GagneDemandee3(g)) {
             if (SansAtoutDecision3(g))
                 BasseGagnanteSiTenue(g, f, {"defence follow, again, partner led, last, taker wins, can win, as without trumps, suit held: low winner",
-                          "defence follow, again, partner led, last, taker wins, can win, as without trumps: highest of the suit"});
+                                            "defence follow, again, partner led, last, taker wins, can win, as without trumps: highest of the suit"});
             else if (SuivantsCoupentDemandee3(g))
                 BasseGagnanteSiTenue(g, f, {"defence follow, again, partner led, last, taker wins, can win, next seat ruffs, suit held: low winner",
-                          "defence follow, again, partner led, last, taker wins, can win, next seat ruffs: highest of the suit"});
+                                            "defence follow, again, partner led, last, taker wins, can win, next seat ruffs: highest of the suit"});
             else if (SuivantsBattentDemandee3(g))
                 Joue(g, f, "defence follow, again, partner led, last, taker wins, can win, next seat beats it: middle or low", MoyenneOuBasse);
             else
                 BasseGagnanteSiTenue(g, f, {"defence follow, again, partner led, last, taker wins, can win, suit held: low winner",
-                          "defence follow, again, partner led, last, taker wins, can win: highest of the suit"});
+                                            "defence follow, again, partner led, last, taker wins, can win: highest of the suit"});
         } else if (SuivantsCoupentDemandee3(g)) {
             if (TenueDemandee3(g))
                 Joue(g, f, "defence follow, again, partner led, last, taker wins, next seat ruffs, suit held: middle or low", MoyenneOuBasse);
@@ -287,7 +287,7 @@ void ReprisePartenaireSecond(GameState& g, Feuilles& f)
                     Joue(g, f, "defence follow, again, partner led, second, taker ruffs, only honours, Excuse safe or points: middle or low", MoyenneOuBasse);
                 } else {
                     BasHonneurSiTenu(g, f, {"defence follow, again, partner led, second, taker ruffs, only honours, honours guarded: lowest honour",
-                               "defence follow, again, partner led, second, taker ruffs, only honours: middle or low"});
+                                            "defence follow, again, partner led, second, taker ruffs, only honours: middle or low"});
                 }
             } else if (ExcusePeutPartir(g)) {
                 if (FinDeDonneSure3(g))
@@ -301,7 +301,7 @@ void ReprisePartenaireSecond(GameState& g, Feuilles& f)
                     Joue(g, f, "defence follow, again, partner led, second, taker ruffs, Excuse safe or points: middle or low", MoyenneOuBasse);
             } else {
                 BasHonneurSiTenu(g, f, {"defence follow, again, partner led, second, taker ruffs, honours guarded: lowest honour",
-                           "defence follow, again, partner led, second, taker ruffs: middle or low"});
+                                        "defence follow, again, partner led, second, taker ruffs: middle or low"});
             }
         } else if (MaitreDansDemandee3(g)) {
             if (CouleursTenues3(g))
@@ -357,7 +357,7 @@ void FournitCouleur(GameState& g, Feuilles& f)
                     Joue(g, f, "defence follow, 1st round, taker led, partner wins, suit held: middle or low", MoyenneOuBasse);
             } else if (PreneurAAtouts3(g)) {
                 HauteSansAtout(g, f, {"defence follow, 1st round, taker led, partner wins, as without trumps: highest of the suit",
-                          "defence follow, 1st round, taker led, partner wins: middle or low"});
+                                      "defence follow, 1st round, taker led, partner wins: middle or low"});
             } else if (HonneursDemandee3(g)) {
                 Joue(g, f, "defence follow, 1st round, taker led, partner wins, taker out of trumps, short honours: highest of the suit", HauteDemandee);
             } else if (PartenairesCoupent3(g)) {

@@ -26,7 +26,7 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
             if (AtoutBatMaitre3(g)) {
                 if (CouperMaintenant3(g))
                     ExcuseOuJuste(g, f, {"defence ruff, taker led, petit, a trump in, can overtrump, ruff now, suit finished: Excuse",
-                             "defence ruff, taker led, petit, a trump in, can overtrump, ruff now: just over"});
+                                         "defence ruff, taker led, petit, a trump in, can overtrump, ruff now: just over"});
                 else
                     Joue(g, f, "defence ruff, taker led, petit, a trump in, can overtrump: high trump", Haut);
             } else if (CouperMaintenant3(g)) {
@@ -38,7 +38,7 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
             Joue(g, f, "defence ruff, taker led, petit: petit", JouePetitDefense3);
         } else if (TientExcuse3(g) && !BasSousPreneur(g)) {
             ExcuseSiFinie(g, f, {"defence ruff, taker led, petit, ruff now, Excuse, suit finished: Excuse",
-                     "defence ruff, taker led, petit, ruff now, Excuse: low trump"});
+                                 "defence ruff, taker led, petit, ruff now, Excuse: low trump"});
         } else {
             Joue(g, f, "defence ruff, taker led, petit, ruff now: low trump", BasOuPetit);
         }
@@ -46,22 +46,22 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
         if (AtoutDansPli3(g)) {
             if (!AtoutBatMaitre3(g))
                 ExcuseOuAtoutBas(g, f, {"defence ruff, taker led, petit with the next seat, a trump in, Excuse, suit finished: Excuse",
-                         "defence ruff, taker led, petit with the next seat, a trump in, Excuse: low trump",
-                         "defence ruff, taker led, petit with the next seat, a trump in: low trump"});
+                                        "defence ruff, taker led, petit with the next seat, a trump in, Excuse: low trump",
+                                        "defence ruff, taker led, petit with the next seat, a trump in: low trump"});
             else if (!PorteurPetitSurcoupe3(g) && TientExcuse3(g))
                 HautExcuseOuJuste(g, f, {"defence ruff, taker led, petit with the next seat, he cannot overtrump, Excuse, trumps to spend: high trump",
-                          "defence ruff, taker led, petit with the next seat, he cannot overtrump, Excuse, suit finished: Excuse",
-                          "defence ruff, taker led, petit with the next seat, he cannot overtrump, Excuse: just over"});
+                                         "defence ruff, taker led, petit with the next seat, he cannot overtrump, Excuse, suit finished: Excuse",
+                                         "defence ruff, taker led, petit with the next seat, he cannot overtrump, Excuse: just over"});
             else if (!PorteurPetitSurcoupe3(g))
                 Joue(g, f, "defence ruff, taker led, petit with the next seat, he cannot overtrump: just over", Juste);
             else if (PetitChezVoisinPrenable3(g))
-                Joue(g, f, "defence ruff, taker led, petit with the next seat, can be caught: trump over its holder", CoupeConnaissance3, kVide);
+                Joue(g, f, "defence ruff, taker led, petit with the next seat, a trump in, can be caught: trump over its holder", CoupeConnaissance3, kVide);
             else
                 ExcuseOuCoupeJuste(g, f, {"defence ruff, taker led, petit with the next seat, a trump in, Excuse: Excuse",
-                         "defence ruff, taker led, petit with the next seat, a trump in: just over"});
+                                          "defence ruff, taker led, petit with the next seat, a trump in: just over"});
         } else if (TientExcuse3(g)) {
             HautOuExcuse(g, f, {"defence ruff, taker led, petit with the next seat, Excuse, trumps to spend: high trump",
-                      "defence ruff, taker led, petit with the next seat, Excuse: Excuse"});
+                                "defence ruff, taker led, petit with the next seat, Excuse: Excuse"});
         } else if (PetitChezVoisinPrenable3(g)) {
             Joue(g, f, "defence ruff, taker led, petit with the next seat, can be caught: trump over its holder", CoupeConnaissance3, kVide);
         } else {
@@ -71,11 +71,11 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
         if (AtoutDansPli3(g)) {
             if (AtoutBatMaitre3(g))
                 ExcuseOuJuste(g, f, {"defence ruff, taker led and wins, a trump in, can overtrump, Excuse, suit finished: Excuse",
-                         "defence ruff, taker led and wins, a trump in, can overtrump: just over"});
+                                     "defence ruff, taker led and wins, a trump in, can overtrump: just over"});
             else
                 ExcuseOuAtoutBas(g, f, {"defence ruff, taker led and wins, a trump in, Excuse, suit finished: Excuse",
-                         "defence ruff, taker led and wins, a trump in, Excuse: low trump",
-                         "defence ruff, taker led and wins, a trump in: low trump"});
+                                        "defence ruff, taker led and wins, a trump in, Excuse: low trump",
+                                        "defence ruff, taker led and wins, a trump in: low trump"});
         } else if (TientExcuse3(g)) {
             if (SuivantsCoupentDemandee3(g)) {
                 if (!DemandeeFinie3(g))
@@ -86,7 +86,7 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
                     Joue(g, f, "defence ruff, taker led and wins, Excuse, next seat ruffs, suit finished: Excuse", Excuse);
             } else if (SuivantsBattentDemandee3(g)) {
                 ExcuseSiFinie(g, f, {"defence ruff, taker led and wins, Excuse, next seat beats it, suit finished: Excuse",
-                         "defence ruff, taker led and wins, Excuse, next seat beats it: low trump"});
+                                     "defence ruff, taker led and wins, Excuse, next seat beats it: low trump"});
             } else {
                 Joue(g, f, "defence ruff, taker led and wins, Excuse: low trump", BasOuPetit);
             }
@@ -101,12 +101,12 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
                 Joue(g, f, "defence ruff, taker led, partner wins, Excuse, next seat ruffs, suit finished: Excuse", Excuse);
             else if (!AtoutDansPli3(g))
                 HautOuBasSelonSuivant(g, f, {"defence ruff, taker led, partner wins, Excuse, next seat ruffs, trumps to spend, he ruffs: low trump",
-                          "defence ruff, taker led, partner wins, Excuse, next seat ruffs, trumps to spend: high trump",
-                          "defence ruff, taker led, partner wins, Excuse, next seat ruffs: low trump"});
+                                             "defence ruff, taker led, partner wins, Excuse, next seat ruffs, trumps to spend: high trump",
+                                             "defence ruff, taker led, partner wins, Excuse, next seat ruffs: low trump"});
             else if (AtoutBatMaitre3(g))
                 HautOuJusteSelonSuivant(g, f, {"defence ruff, taker led, partner wins, Excuse, next seat ruffs, a trump in, trumps to spend, he ruffs: just over",
-                          "defence ruff, taker led, partner wins, Excuse, next seat ruffs, a trump in, trumps to spend: high trump",
-                          "defence ruff, taker led, partner wins, Excuse, next seat ruffs, a trump in: just over"});
+                                               "defence ruff, taker led, partner wins, Excuse, next seat ruffs, a trump in, trumps to spend: high trump",
+                                               "defence ruff, taker led, partner wins, Excuse, next seat ruffs, a trump in: just over"});
             else
                 Joue(g, f, "defence ruff, taker led, partner wins, Excuse, next seat ruffs, a trump in: low trump", BasOuPetit);
         } else if (GarderAtouts3(g)) {
@@ -122,12 +122,12 @@ void CoupeSurPreneur(GameState& g, Feuilles& f)
         }
     } else if (!AtoutDansPli3(g)) {
         HautOuBasSelonSuivant(g, f, {"defence ruff, taker led, partner wins, trumps to spend, next seat ruffs: low trump",
-                  "defence ruff, taker led, partner wins, trumps to spend: high trump",
-                  "defence ruff, taker led, partner wins: low trump"});
+                                     "defence ruff, taker led, partner wins, trumps to spend: high trump",
+                                     "defence ruff, taker led, partner wins: low trump"});
     } else if (AtoutBatMaitre3(g)) {
         HautOuJusteSelonSuivant(g, f, {"defence ruff, taker led, partner wins, a trump in, trumps to spend, next seat ruffs: just over",
-                  "defence ruff, taker led, partner wins, a trump in, trumps to spend: high trump",
-                  "defence ruff, taker led, partner wins, a trump in: just over"});
+                                       "defence ruff, taker led, partner wins, a trump in, trumps to spend: high trump",
+                                       "defence ruff, taker led, partner wins, a trump in: just over"});
     } else {
         Joue(g, f, "defence ruff, taker led, partner wins, a trump in: low trump", BasOuPetit);
     }
@@ -140,7 +140,7 @@ void CoupeSurPartenaireAvecPetit(GameState& g, Feuilles& f)
         if (PreneurMaitreDuPli3(g)) {
             if (!CouperMaintenant3(g))
                 PetitEtExcuseOuHaut(g, f, {"defence ruff, partner led, taker ruffed and wins, petit, petit and Excuse alone: Excuse",
-                          "defence ruff, partner led, taker ruffed and wins, petit: high trump"});
+                                           "defence ruff, partner led, taker ruffed and wins, petit: high trump"});
             else if (AtoutBatMaitre3(g))
                 Joue(g, f, "defence ruff, partner led, taker ruffed and wins, petit, ruff now, can overtrump: just over", Juste);
             else if (TientExcuse3(g))
@@ -149,7 +149,7 @@ void CoupeSurPartenaireAvecPetit(GameState& g, Feuilles& f)
                 Joue(g, f, "defence ruff, partner led, taker ruffed and wins, petit, ruff now: low trump", BasOuPetit);
         } else if (!CouperMaintenant3(g)) {
             HautOuPetit(g, f, {"defence ruff, partner led, taker ruffed, petit, can overtrump: high trump",
-                      "defence ruff, partner led, taker ruffed, petit: petit"});
+                               "defence ruff, partner led, taker ruffed, petit: petit"});
         } else if (TientExcuse3(g)) {
             Joue(g, f, "defence ruff, partner led, taker ruffed, petit, ruff now, Excuse: Excuse", Excuse);
         } else if (AtoutBatMaitre3(g)) {
@@ -161,7 +161,7 @@ void CoupeSurPartenaireAvecPetit(GameState& g, Feuilles& f)
         if (AtoutDansPli3(g)) {
             if (!CouperMaintenant3(g))
                 HautOuPetit(g, f, {"defence ruff, partner led, last, petit, a trump in, can overtrump: high trump",
-                          "defence ruff, partner led, last, petit, a trump in: petit"});
+                                   "defence ruff, partner led, last, petit, a trump in: petit"});
             else if (TientExcuse3(g) && DemandeeFinie3(g))
                 Joue(g, f, "defence ruff, partner led, last, petit, a trump in, ruff now, suit finished: Excuse", Excuse);
             else if (AtoutBatMaitre3(g))
@@ -177,11 +177,11 @@ void CoupeSurPartenaireAvecPetit(GameState& g, Feuilles& f)
         }
     } else if (PartenairesSurcoupentPreneur3(g)) {
         PetitEtExcuseOuHaut(g, f, {"defence ruff, partner led, second, petit, the taker cannot follow, petit and Excuse alone: Excuse",
-                  "defence ruff, partner led, second, petit, the taker cannot follow: high trump"});
+                                   "defence ruff, partner led, second, petit, the taker cannot follow: high trump"});
     } else if (AtoutDansPli3(g)) {
         if (!CouperMaintenant3(g))
             HautOuPetit(g, f, {"defence ruff, partner led, second, petit, a trump in, can overtrump: high trump",
-                      "defence ruff, partner led, second, petit, a trump in: petit"});
+                               "defence ruff, partner led, second, petit, a trump in: petit"});
         else if (TientExcuse3(g))
             Joue(g, f, "defence ruff, partner led, second, petit, a trump in, ruff now, Excuse: Excuse", Excuse);
         else if (AtoutBatMaitre3(g))
@@ -191,7 +191,7 @@ void CoupeSurPartenaireAvecPetit(GameState& g, Feuilles& f)
     } else if (CouperMaintenant3(g)) {
         if (TientExcuse3(g))
             BasOuExcuse(g, f, {"defence ruff, partner led, second, petit, ruff now, Excuse, taker beats it: low trump",
-                      "defence ruff, partner led, second, petit, ruff now, Excuse: Excuse"});
+                               "defence ruff, partner led, second, petit, ruff now, Excuse: Excuse"});
         else
             Joue(g, f, "defence ruff, partner led, second, petit, ruff now: low trump", BasOuPetit);
     } else if (PreneurNeFournitPas3(g) && ChassePetit3(g)) {
@@ -213,11 +213,11 @@ void CoupeSecondSansPetit(GameState& g, Feuilles& f)
                     Joue(g, f, "defence ruff, partner led, second, taker cannot follow, a trump in, can overtrump: high trump", Haut);
                 else
                     ExcuseOuAtoutBas(g, f, {"defence ruff, partner led, second, taker cannot follow, a trump in, Excuse, suit finished: Excuse",
-                             "defence ruff, partner led, second, taker cannot follow, a trump in, Excuse: low trump",
-                             "defence ruff, partner led, second, taker cannot follow, a trump in: low trump"});
+                                            "defence ruff, partner led, second, taker cannot follow, a trump in, Excuse: low trump",
+                                            "defence ruff, partner led, second, taker cannot follow, a trump in: low trump"});
             } else if (PliAvecPoints3(g) || HonneurChezSuivant3(g) || AtoutPlusHautPresume3(g)) {
                 HautOuMilieu(g, f, {"defence ruff, partner led, second, taker cannot follow, worth a high trump, petit signalled: high trump",
-                          "defence ruff, partner led, second, taker cannot follow, worth a high trump: middle trump"});
+                                    "defence ruff, partner led, second, taker cannot follow, worth a high trump: middle trump"});
             } else if (TientExcuse3(g)) {
                 if (PetitSignale3(g) && PartenaireAAtouts3(g))
                     Joue(g, f, "defence ruff, partner led, second, taker cannot follow, Excuse, petit signalled, partner has trumps: high trump", Haut);
@@ -243,18 +243,18 @@ void CoupeSecondSansPetit(GameState& g, Feuilles& f)
         } else if (PliAvecPoints3(g)) {
             if (AtoutPlusHautPresume3(g))
                 HautOuMilieu(g, f, {"defence ruff, partner led, second, petit not the taker's, taker void, points, top trump, petit signalled: high trump",
-                          "defence ruff, partner led, second, petit not the taker's, taker void, points, top trump: middle trump"});
+                                    "defence ruff, partner led, second, petit not the taker's, taker void, points, top trump: middle trump"});
             else
                 RelanceOuHaut(g, f, {"defence ruff, partner led, second, petit not the taker's, taker void, points, few sure trumps: trump again",
-                          "defence ruff, partner led, second, petit not the taker's, taker void, points, petit signalled: high trump",
-                          "defence ruff, partner led, second, petit not the taker's, taker void, points: middle trump"});
+                                     "defence ruff, partner led, second, petit not the taker's, taker void, points, petit signalled: high trump",
+                                     "defence ruff, partner led, second, petit not the taker's, taker void, points: middle trump"});
         } else if (HonneurChezSuivant3(g)) {
             if (AtoutPlusHautPresume3(g))
                 Joue(g, f, "defence ruff, partner led, second, petit not the taker's, taker void, an honour next, top trump: high trump", Haut);
             else
                 RelanceOuHaut(g, f, {"defence ruff, partner led, second, petit not the taker's, taker void, an honour next, few sure trumps: trump again",
-                          "defence ruff, partner led, second, petit not the taker's, taker void, an honour next, petit signalled: high trump",
-                          "defence ruff, partner led, second, petit not the taker's, taker void, an honour next: middle trump"});
+                                     "defence ruff, partner led, second, petit not the taker's, taker void, an honour next, petit signalled: high trump",
+                                     "defence ruff, partner led, second, petit not the taker's, taker void, an honour next: middle trump"});
         } else if (AtoutPlusHautPresume3(g)) {
             if (PlusieursAtoutsMaitres3(g))
                 Joue(g, f, "defence ruff, partner led, second, petit not the taker's, taker void, master trumps: high trump", Haut);
@@ -267,19 +267,19 @@ void CoupeSecondSansPetit(GameState& g, Feuilles& f)
                 Joue(g, f, "defence ruff, partner led, second, petit not the taker's, taker void, Excuse: middle trump", JoueAtoutMilieuDefense3);
         } else {
             RelanceOuHaut(g, f, {"defence ruff, partner led, second, petit not the taker's, taker void, few sure trumps: trump again",
-                      "defence ruff, partner led, second, petit not the taker's, taker void, petit signalled: high trump",
-                      "defence ruff, partner led, second, petit not the taker's, taker void: middle trump"});
+                                 "defence ruff, partner led, second, petit not the taker's, taker void, petit signalled: high trump",
+                                 "defence ruff, partner led, second, petit not the taker's, taker void: middle trump"});
         }
         return;
     }
     if (AtoutDansPli3(g)) {
         if (TientExcuse3(g))
             HautExcuseOuJuste(g, f, {"defence ruff, partner led, second, a trump in, Excuse, trumps to spend: high trump",
-                      "defence ruff, partner led, second, a trump in, Excuse, suit finished: Excuse",
-                      "defence ruff, partner led, second, a trump in, Excuse: just over"});
+                                     "defence ruff, partner led, second, a trump in, Excuse, suit finished: Excuse",
+                                     "defence ruff, partner led, second, a trump in, Excuse: just over"});
         else if (AtoutBatMaitre3(g))
             HautOuJuste(g, f, {"defence ruff, partner led, second, a trump in, can overtrump, trumps to spend: high trump",
-                      "defence ruff, partner led, second, a trump in, can overtrump: just over"});
+                               "defence ruff, partner led, second, a trump in, can overtrump: just over"});
         else
             Joue(g, f, "defence ruff, partner led, second, a trump in: low trump", BasOuPetit);
     } else if (GarderAtouts3(g)) {
@@ -298,12 +298,12 @@ void CoupeSurPartenaireSansPetit(GameState& g, Feuilles& f)
                 Joue(g, f, "defence ruff, partner led, taker ruffed and wins, can overtrump: just over", Juste);
             else
                 ExcuseOuAtoutBas(g, f, {"defence ruff, partner led, taker ruffed and wins, Excuse, suit finished: Excuse",
-                         "defence ruff, partner led, taker ruffed and wins, Excuse: low trump",
-                         "defence ruff, partner led, taker ruffed and wins: low trump"});
+                                        "defence ruff, partner led, taker ruffed and wins, Excuse: low trump",
+                                        "defence ruff, partner led, taker ruffed and wins: low trump"});
         } else if (TientExcuse3(g)) {
             ExcuseJusteOuBas(g, f, {"defence ruff, partner led, taker ruffed, Excuse, suit finished: Excuse",
-                      "defence ruff, partner led, taker ruffed, Excuse, can overtrump: just over",
-                      "defence ruff, partner led, taker ruffed, Excuse: low trump"});
+                                    "defence ruff, partner led, taker ruffed, Excuse, can overtrump: just over",
+                                    "defence ruff, partner led, taker ruffed, Excuse: low trump"});
         } else if (AtoutBatMaitre3(g)) {
             Joue(g, f, "defence ruff, partner led, taker ruffed, can overtrump: just over", Juste);
         } else {
@@ -312,16 +312,16 @@ void CoupeSurPartenaireSansPetit(GameState& g, Feuilles& f)
     } else if (PreneurAJoue3(g)) {
         if (PreneurMaitreDuPli3(g)) {
             HautOuBasSelonSuivant(g, f, {"defence ruff, partner led, last, taker wins, trumps to spend, next seat ruffs: low trump",
-                      "defence ruff, partner led, last, taker wins, trumps to spend: high trump",
-                      "defence ruff, partner led, last, taker wins: low trump"});
+                                         "defence ruff, partner led, last, taker wins, trumps to spend: high trump",
+                                         "defence ruff, partner led, last, taker wins: low trump"});
         } else if (AtoutDansPli3(g)) {
             if (TientExcuse3(g)) {
                 if (GarderAtouts3(g))
                     Joue(g, f, "defence ruff, partner led, last, a trump in, Excuse, trumps to spend: high trump", Haut);
                 else
                     ExcuseJusteOuBas(g, f, {"defence ruff, partner led, last, a trump in, Excuse, suit finished: Excuse",
-                              "defence ruff, partner led, last, a trump in, Excuse, can overtrump: just over",
-                              "defence ruff, partner led, last, a trump in, Excuse: low trump"});
+                                            "defence ruff, partner led, last, a trump in, Excuse, can overtrump: just over",
+                                            "defence ruff, partner led, last, a trump in, Excuse: low trump"});
             } else if (AtoutBatMaitre3(g)) {
                 Joue(g, f, "defence ruff, partner led, last, a trump in, can overtrump: just over", Juste);
             } else {
@@ -332,7 +332,7 @@ void CoupeSurPartenaireSansPetit(GameState& g, Feuilles& f)
                 Joue(g, f, "defence ruff, partner led, last, Excuse, trumps to spend: high trump", Haut);
             else
                 ExcuseSiFinie(g, f, {"defence ruff, partner led, last, Excuse, suit finished: Excuse",
-                         "defence ruff, partner led, last, Excuse: low trump"});
+                                     "defence ruff, partner led, last, Excuse: low trump"});
         } else {
             Joue(g, f, "defence ruff, partner led, last: low trump", BasOuPetit);
         }
@@ -363,25 +363,25 @@ void AtoutPetitTombe(GameState& g, Feuilles& f)
             Joue(g, f, "defence on trumps, petit gone, partner led, second, can overtrump: high trump", Haut);
         } else if (PreneurMaitreDuPli3(g) || !TientExcuse3(g)) {
             HautOuJuste(g, f, {"defence on trumps, petit gone, partner led, last, can overtrump, trumps to spend: high trump",
-                      "defence on trumps, petit gone, partner led, last, can overtrump: just over"});
+                               "defence on trumps, petit gone, partner led, last, can overtrump: just over"});
         } else {
             Joue(g, f, "defence on trumps, petit gone, partner led and wins, last, Excuse: Excuse", Excuse);
         }
     } else if (PreneurAJoue3(g)) {
         if (!PreneurMaitreDuPli3(g))
             ChargeOuDonne(g, f, {"defence on trumps, petit gone, no trump, taker played, partner wins, taker has more trumps: charge",
-                      "defence on trumps, petit gone, no trump, taker played, partner wins: discard, points"});
+                                 "defence on trumps, petit gone, no trump, taker played, partner wins: discard, points"});
         else if (SuivantsSurcoupentMaitre3(g))
             ChargeOuDonne(g, f, {"defence on trumps, petit gone, no trump, taker wins, partner overtrumps, taker has more trumps: charge",
-                      "defence on trumps, petit gone, no trump, taker wins, partner overtrumps: discard, points"});
+                                 "defence on trumps, petit gone, no trump, taker wins, partner overtrumps: discard, points"});
         else if (PreneurAAtouts3(g))
             DefausseSansPoints(g, f, {"defence on trumps, petit gone, no trump, taker wins, taker has more trumps: low discard",
-                      "defence on trumps, petit gone, no trump, taker wins: discard, no points"});
+                                      "defence on trumps, petit gone, no trump, taker wins: discard, no points"});
         else
             Joue(g, f, "defence on trumps, petit gone, no trump, taker wins, out of trumps: discard, no points", Defausse0);
     } else if (PreneurSurcoupe3(g)) {
         DefausseSansPoints(g, f, {"defence on trumps, petit gone, no trump, taker overtrumps, taker has more trumps: low discard",
-                  "defence on trumps, petit gone, no trump, taker overtrumps: discard, no points"});
+                                  "defence on trumps, petit gone, no trump, taker overtrumps: discard, no points"});
     } else if (PreneurAAtouts3(g)) {
         if (PreneurPlusDAtouts3(g))
             Joue(g, f, "defence on trumps, petit gone, no trump, taker has more trumps: charge", Charge3);
@@ -401,22 +401,22 @@ void AtoutSurcoupe(GameState& g, Feuilles& f)
                 Joue(g, f, "defence on trumps, taker led, petit, trump length: high trump", Haut);
             else
                 JusteOuExcuse(g, f, {"defence on trumps, taker led and wins, petit, Excuse: just over",
-                          "defence on trumps, taker led, petit, Excuse: Excuse",
-                          "defence on trumps, taker led, petit: just over"});
+                                     "defence on trumps, taker led, petit, Excuse: Excuse",
+                                     "defence on trumps, taker led, petit: just over"});
         } else if (PetitPresumePreneur3(g)) {
             if (!PetitSelonEntameur3(g))
                 JusteOuExcuse(g, f, {"defence on trumps, taker led and wins, petit away from him, Excuse: just over",
-                          "defence on trumps, taker led, petit away from him, Excuse: Excuse",
-                          "defence on trumps, taker led, petit away from him: just over"});
+                                     "defence on trumps, taker led, petit away from him, Excuse: Excuse",
+                                     "defence on trumps, taker led, petit away from him: just over"});
             else if (PetitChezVoisinPrenable3(g))
                 Joue(g, f, "defence on trumps, taker led, petit with the next seat, can be caught: trump over its holder", CoupeConnaissance3, kVide);
             else
                 ExcuseOuCoupeJuste(g, f, {"defence on trumps, taker led, petit with the next seat, Excuse: Excuse",
-                         "defence on trumps, taker led, petit with the next seat: just over"});
+                                          "defence on trumps, taker led, petit with the next seat: just over"});
         } else if (PreneurPeutAvoirPetit3(g)) {
             JusteOuExcuse(g, f, {"defence on trumps, taker led and wins, he may hold the petit, Excuse: just over",
-                      "defence on trumps, taker led, he may hold the petit, Excuse: Excuse",
-                      "defence on trumps, taker led, he may hold the petit: just over"});
+                                 "defence on trumps, taker led, he may hold the petit, Excuse: Excuse",
+                                 "defence on trumps, taker led, he may hold the petit: just over"});
         } else if (!TientExcuse3(g)) {
             Joue(g, f, "defence on trumps, taker led, petit unplaced: just over", Juste);
         } else if (PreneurMaitreDuPli3(g) || AtoutEntameUneFois3(g)) {
@@ -439,34 +439,34 @@ void AtoutSurcoupe(GameState& g, Feuilles& f)
                 Joue(g, f, "defence on trumps, partner led, petit with the next seat, can be caught: trump over its holder", CoupeConnaissance3, kVide);
             else
                 JusteOuExcuse(g, f, {"defence on trumps, partner led, petit with the next seat, taker wins, Excuse: just over",
-                          "defence on trumps, partner led, petit with the next seat, Excuse: Excuse",
-                          "defence on trumps, partner led, petit with the next seat: just over"});
+                                     "defence on trumps, partner led, petit with the next seat, Excuse: Excuse",
+                                     "defence on trumps, partner led, petit with the next seat: just over"});
         } else if (PreneurJoueApres3(g)) {
             Joue(g, f, "defence on trumps, partner led, petit away from the taker, taker next: high trump", Haut);
         } else {
             JusteOuExcuse(g, f, {"defence on trumps, partner led, petit away from the taker, taker wins, Excuse: just over",
-                      "defence on trumps, partner led, petit away from the taker, Excuse: Excuse",
-                      "defence on trumps, partner led, petit away from the taker: just over"});
+                                 "defence on trumps, partner led, petit away from the taker, Excuse: Excuse",
+                                 "defence on trumps, partner led, petit away from the taker: just over"});
         }
     } else if (PreneurPeutAvoirPetit3(g)) {
         if (!PetitSelonEntameur3(g)) {
             JusteOuExcuse(g, f, {"defence on trumps, partner led, taker may hold the petit, taker wins, Excuse: just over",
-                      "defence on trumps, partner led, taker may hold the petit, Excuse: Excuse",
-                      "defence on trumps, partner led, taker may hold the petit: just over"});
+                                 "defence on trumps, partner led, taker may hold the petit, Excuse: Excuse",
+                                 "defence on trumps, partner led, taker may hold the petit: just over"});
         } else if (AtoutPlusHautPresume3(g) || PreneurJoueApres3(g)) {
             Joue(g, f, "defence on trumps, partner led, taker may hold the petit, top trump or taker next: high trump", Haut);
         } else if (VoisinSurcoupe3(g)) {
             if (TientExcuse3(g))
                 HautOuExcuse(g, f, {"defence on trumps, partner led, taker may hold the petit, next seat overtrumps, Excuse, trumps to spend: high trump",
-                          "defence on trumps, partner led, taker may hold the petit, next seat overtrumps, Excuse: Excuse"});
+                                    "defence on trumps, partner led, taker may hold the petit, next seat overtrumps, Excuse: Excuse"});
             else
                 HautOuJuste(g, f, {"defence on trumps, partner led, taker may hold the petit, next seat overtrumps, trumps to spend: high trump",
-                          "defence on trumps, partner led, taker may hold the petit, next seat overtrumps: just over"});
+                                   "defence on trumps, partner led, taker may hold the petit, next seat overtrumps: just over"});
         } else if (TientExcuse3(g)) {
-            HautOuExcuse(g, f, {"defence on trumps, partner led, taker may hold the petit, Excuse, trumps to spend: high trump",
-                      "defence on trumps, partner led, taker may hold the petit, Excuse: Excuse"});
+            HautOuExcuse(g, f, {"defence on trumps, partner led, taker may hold the petit, next seat under it, Excuse, trumps to spend: high trump",
+                                "defence on trumps, partner led, taker may hold the petit, next seat under it, Excuse: Excuse"});
         } else {
-            Joue(g, f, "defence on trumps, partner led, taker may hold the petit: high trump", Haut);
+            Joue(g, f, "defence on trumps, partner led, taker may hold the petit, next seat under it: high trump", Haut);
         }
     } else if (PreneurAJoue3(g)) {
         if (PreneurMaitreDuPli3(g))
@@ -505,7 +505,7 @@ void AtoutSousMaitre(GameState& g, Feuilles& f)
     if (!PreneurAJoue3(g)) {
         if (PreneurSurcoupe3(g))
             PetitEtExcuseOuHaut(g, f, {"defence on trumps, petit, cannot overtrump, taker overtrumps after, petit and Excuse alone: Excuse",
-                      "defence on trumps, petit, cannot overtrump, taker overtrumps after: high trump"});
+                                       "defence on trumps, petit, cannot overtrump, taker overtrumps after: high trump"});
         else if (CouperMaintenant3(g))
             Joue(g, f, "defence on trumps, petit, cannot overtrump, taker next, trumps outlast his: low trump", BasOuPetit);
         else
@@ -540,15 +540,15 @@ void AtoutDefausse(GameState& g, Feuilles& f)
     if (PreneurAJoue3(g)) {
         if (!PreneurMaitreDuPli3(g))
             ChargeOuDonne(g, f, {"defence on trumps, no trump, taker played, partner wins, taker has more trumps: charge",
-                      "defence on trumps, no trump, taker played, partner wins: discard, points"});
+                                 "defence on trumps, no trump, taker played, partner wins: discard, points"});
         else if (SuivantsSurcoupentMaitre3(g))
             ChargeOuDonne(g, f, {"defence on trumps, no trump, taker wins, partner overtrumps, taker has more trumps: charge",
-                      "defence on trumps, no trump, taker wins, partner overtrumps: discard, points"});
+                                 "defence on trumps, no trump, taker wins, partner overtrumps: discard, points"});
         else if (ExcusePeutPartir(g))
             Joue(g, f, "defence on trumps, no trump, taker wins, Excuse free: Excuse", Excuse);
         else if (PreneurAAtouts3(g))
             DefausseSansPoints(g, f, {"defence on trumps, no trump, taker wins, taker has more trumps: low discard",
-                      "defence on trumps, no trump, taker wins: discard, no points"});
+                                      "defence on trumps, no trump, taker wins: discard, no points"});
         else
             Joue(g, f, "defence on trumps, no trump, taker wins, out of trumps: discard, no points", Defausse0);
     } else if (PreneurSurcoupe3(g)) {
@@ -556,10 +556,10 @@ void AtoutDefausse(GameState& g, Feuilles& f)
             Joue(g, f, "defence on trumps, no trump, taker overtrumps, Excuse free: Excuse", Excuse);
         else
             DefausseSansPoints(g, f, {"defence on trumps, no trump, taker overtrumps, taker has more trumps: low discard",
-                      "defence on trumps, no trump, taker overtrumps: discard, no points"});
+                                      "defence on trumps, no trump, taker overtrumps: discard, no points"});
     } else {
         ChargeOuDonne(g, f, {"defence on trumps, no trump, taker cannot overtrump, taker has more trumps: charge",
-                  "defence on trumps, no trump, taker cannot overtrump: discard, points"});
+                             "defence on trumps, no trump, taker cannot overtrump: discard, points"});
     }
 }
 
@@ -580,12 +580,12 @@ void DefausseCouleur(GameState& g, Feuilles& f)
     if (PreneurAJoue3(g)) {
         if (!PreneurMaitreDuPli3(g))
             ChargeOuDefausse(g, f, {"defence discard, taker played, partner wins, taker has trumps: charge",
-                      "defence discard, taker played, partner wins, Excuse: Excuse",
-                      "defence discard, taker played, partner wins: discard, points"});
+                                    "defence discard, taker played, partner wins, Excuse: Excuse",
+                                    "defence discard, taker played, partner wins: discard, points"});
         else if (SuivantsBattentMaitre3(g))
             ChargeOuDefausse(g, f, {"defence discard, taker wins, next seat beats him, taker has trumps: charge",
-                      "defence discard, taker wins, next seat beats him, Excuse: Excuse",
-                      "defence discard, taker wins, next seat beats him: discard, points"});
+                                    "defence discard, taker wins, next seat beats him, Excuse: Excuse",
+                                    "defence discard, taker wins, next seat beats him: discard, points"});
         else if (PreneurImbattable3(g))
             Joue(g, f, "defence discard, taker wins and is unbeatable: charge", Charge3);
         else if (TientExcuse3(g))
@@ -595,7 +595,7 @@ void DefausseCouleur(GameState& g, Feuilles& f)
     } else if (PreneurNeFournitPas3(g) || PartenairesSurcoupentPreneur3(g)) {
         if (!PreneurAAtouts3(g))
             ExcuseOuDefausse(g, f, {"defence discard, second, taker void and out of trumps, Excuse: Excuse",
-                      "defence discard, second, taker void and out of trumps: discard, points"});
+                                    "defence discard, second, taker void and out of trumps: discard, points"});
         else if (TientExcuse3(g))
             Joue(g, f, "defence discard, second, taker void, Excuse: Excuse", Excuse);
         else if (PreneurImbattable3(g))
