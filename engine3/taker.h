@@ -96,4 +96,11 @@ void FournitCouleurPreneur3(GameState& g);
 void DefausseSansHonneur3(GameState& g);
 void DefausseMoinsChere3(GameState& g);
 
+// ---- Shared by the taker's tests and plays ----
+// His sure cards: sure trumps and sure cards of the four suits.
+int SommeSures3(const GameState& g);
+// The trumps nobody is known or presumed to hold below the trump that went
+// with a petit hint, plus one: how deep its holder may still hide the petit.
+int AtoutsSousAnnonce3(const GameState& g, int annonce);
+
 } // namespace belvorix

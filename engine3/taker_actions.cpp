@@ -49,13 +49,6 @@ i16 PlusBasseSi(const GameState& g, F accepte)
     return 0;
 }
 
-int SommeSures(const GameState& g)
-{
-    int n = g.nbsuratout(g.iobs);
-    for (int s = 1; s <= 4; ++s) n += g.nbsurcoul(g.iobs, s);
-    return n;
-}
-
 // The opponents presumed to hold trumps, and whether each of them may still
 // follow suit u (cleared when one of them is void in it, or when fewer
 // cards are out than there are such opponents).
@@ -86,16 +79,6 @@ bool PersonneNeCoupe(const GameState& g, int u)
     return true;
 }
 
-// The trumps nobody is known or presumed to hold below the one that
-// signalled the petit, plus one: how deep its holder may still hide it.
-int AtoutsSousAnnonceDe(const GameState& g, int annonce)
-{
-    int n = 1;
-    for (int t = std::min(annonce - 1, 21); t >= 2; --t)
-        if (g.IPAT(g.iobs, t) == 0) ++n;
-    return n;
-}
-
 } // namespace
 
 // ---- The lead ----
@@ -109,7 +92,7 @@ void EntameAtout3(GameState& g)
     // How many trumps out must lie above the one he leads.
     auto selonPorteur = [&](int p) {
         if (g.NBMAX(o, p) <= maitres) return 0;
-        return maitres < AtoutsSousAnnonceDe(g, g.INIVPETITANNONCE(o, p)) ? 21 : 0;
+        return maitres < AtoutsSousAnnonce3(g, g.INIVPETITANNONCE(o, p)) ? 21 : 0;
     };
     int K = 0;
     const bool sansIndice = g.IPETITANNONCE(o, 1) != 1 && g.IPAT(o, 1) == 0 && g.IPETITANNONCE(o, 2) != 1;
@@ -465,7 +448,7 @@ void JoueBasAtout3(GameState& g)
 {
     const int o = g.iobs;
     const int maitres = g.NBMATOUT(o);
-    if (maitres > g.NBDATOUT(o) && maitres > 0 && SommeSures(g) >= g.nbreste(o, 0) - 2) EntamePlusHaute3(g);
+    if (maitres > g.NBDATOUT(o) && maitres > 0 && SommeSures3(g) >= g.nbreste(o, 0) - 2) EntamePlusHaute3(g);
     ChoisitSiAucune(g, MainPreneur(g).PlusBasse(CodesAuDessus(kPetit)));
     if (AucuneChoisie(g) && TientCarte(g, 0) && TientCarte(g, 1)) ChoisitSiAucune(g, kPetit);
 }

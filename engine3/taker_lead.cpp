@@ -86,7 +86,7 @@ void PremierPli(Moteur3& m)
             }
         } else if (AssezDePlisContrat3(g)) {
             if (CouleurMalCouverte3(g)) {
-                Feuille(g, f, "lead, trick 1, draw, contract, badly covered: small card", kVide);
+                Feuille(g, f, "lead, trick 1, draw, contract, badly covered: small card");
                 EntamePetiteCarte3(g);
             } else {
                 Feuille(g, f, "lead, trick 1, draw, contract: trump", kVide);
@@ -113,7 +113,7 @@ void QueDesAtouts(Moteur3& m)
                 Feuille(g, f, "lead, only trumps, trumps out, petit, opponent as long: petit");
                 JouePetit3(g);
             } else if (PlisLonguesCouleurs3(g, 0)) {
-                Feuille(g, f, "lead, only trumps, trumps out, petit, long suits: high card or trump", kVide);
+                Feuille(g, f, "lead, only trumps, trumps out, petit, long suits: high card or trump");
                 EntameHauteOuAtout3(g);
             } else if (AtoutPlusHautPresume3(g)) {
                 Feuille(g, f, "lead, only trumps, trumps out, petit, highest trump presumed: highest card");
@@ -146,7 +146,7 @@ void PetitContratLongues(Moteur3& m)
     Feuilles& f = m.feuilles;
     if (CouleurMalCouverte3(g)) {
         if (AtoutsMaitresCouvrent3(g)) {
-            Feuille(g, f, "lead, petit, contract, draw, long suits, badly covered, master trumps cover: small card", kVide);
+            Feuille(g, f, "lead, petit, contract, draw, long suits, badly covered, master trumps cover: small card");
             EntamePetiteCarte3(g);
         } else if (!AtoutsDehors3(g)) {
             Feuille(g, f, "lead, petit, contract, draw, long suits, badly covered: open a suit");
@@ -227,7 +227,7 @@ void PetitTenu(Moteur3& m)
                                   "lead, petit, draw, trumps out, control, covered, Excuse to save, small ruffable: open a suit",
                                   "lead, petit, draw, trumps out, control, covered, Excuse to save: Excuse");
                 } else if (AtoutsMaitresCouvrent3(g)) {
-                    Feuille(g, f, "lead, petit, draw, trumps out, control, master trumps cover: small card", kVide);
+                    Feuille(g, f, "lead, petit, draw, trumps out, control, master trumps cover: small card");
                     EntamePetiteCarte3(g);
                 } else if (CouleurCoupable3(g)) {
                     Feuille(g, f, "lead, petit, draw, trumps out, control, ruffable: highest card");
@@ -244,7 +244,7 @@ void PetitTenu(Moteur3& m)
                               "lead, petit, draw, trumps out: open a suit");
             }
         } else if (CouleurMalCouverte3(g) && AtoutsMaitresCouvrent3(g)) {
-            Feuille(g, f, "lead, petit, draw, badly covered, master trumps cover: small card", kVide);
+            Feuille(g, f, "lead, petit, draw, badly covered, master trumps cover: small card");
             EntamePetiteCarte3(g);
         } else {
             Feuille(g, f, "lead, petit, draw: open a suit");

@@ -118,13 +118,6 @@ int SommeMaitres(const GameState& g)
     return n;
 }
 
-int SommeSures(const GameState& g)
-{
-    int n = 0;
-    for (int s = 1; s <= 4; ++s) n += g.nbsurcoul(g.iobs, s);
-    return n;
-}
-
 bool UnAdversaireToutAtout(const GameState& g)
 {
     for (int p = 1; p <= 2; ++p)
@@ -139,17 +132,22 @@ bool HonneurPresume(const GameState& g, int p)
     return false;
 }
 
-// The trumps nobody is known or presumed to hold below the one that
-// signalled the petit, plus one: how deep its holder may still hide it.
-int AtoutsSousAnnonce(const GameState& g, int annonce)
+} // namespace
+
+int SommeSures3(const GameState& g)
+{
+    int n = g.nbsuratout(g.iobs);
+    for (int s = 1; s <= 4; ++s) n += g.nbsurcoul(g.iobs, s);
+    return n;
+}
+
+int AtoutsSousAnnonce3(const GameState& g, int annonce)
 {
     int n = 1;
     for (int t = std::min(annonce - 1, 21); t >= 2; --t)
         if (g.IPAT(g.iobs, t) == 0) ++n;
     return n;
 }
-
-} // namespace
 
 // ---- Tests of the lead tree ----
 
@@ -413,7 +411,7 @@ bool ToutEstMaitre3(const GameState& g)
 bool AssezDePlisSurs3(const GameState& g)
 {
     const int o = g.iobs;
-    const int S = SommeSures(g);
+    const int S = SommeSures3(g) - g.nbsuratout(o);
     const int P = g.nbreste(o, 0) - g.NBATOUT(o);
     const int V = g.NBATOUT(o) + S - P;
     const int H = g.NBDATOUT(o) / 2;
@@ -428,7 +426,7 @@ bool AssezDePlisSurs3(const GameState& g)
     // The petit signalled behind him may still hide under his masters.
     const int annonce = g.INIVPETITANNONCE(o, 2);
     if (r && g.ioption3 > 0 && (g.IPAT(o, 1) == -2 || g.IPETITANNONCE(o, 2) == 1) && g.NAMAX(o, 1) > annonce) {
-        const int n = AtoutsSousAnnonce(g, annonce);
+        const int n = AtoutsSousAnnonce3(g, annonce);
         const int couverture = g.NBMATOUT(o) > 0 ? g.NBMATOUT(o) : g.NBATOUT(o) - 1;
         if (n > couverture) r = false;
     }
@@ -440,7 +438,7 @@ bool AssezDePlisContrat3(const GameState& g)
     const int o = g.iobs;
     // The tricks after this one, not counting it.
     const int seuil = ((24 - g.ipli) * 3) / 4;
-    if (g.iniveau <= 2) return SommeSures(g) + g.nbsuratout(o) > seuil;
+    if (g.iniveau <= 2) return SommeSures3(g) > seuil;
 
     const AtoutsSansExcuse at = SansExcuse(g);
     int a = g.NBATOUT(o) + g.NBMATOUT(o) - PartBrute(g, at.dehors);

@@ -401,6 +401,32 @@ TEST(ActionsEntame3, OuvreCouleur)
     EXPECT_EQ(u.g.icartchoisie, C(6)) << "mode 0 switches to the hearts' highest small card";
 }
 
+// A suit without master, long enough out and with two sure cards: the card
+// right under a gap of one card, else the lowest.
+TEST(ActionsEntame3, OuvreCouleurUnderAGap)
+{
+    auto pose = [](Preneur& t) {
+        t.g.nbdcoul(0, Pique) = 7;
+        t.g.nbsurcoul(0, Pique) = 2;
+        t.g.ncouldessus(0, Pique) = 2;
+        for (int r = 1; r <= 10; ++r)
+            if (t.g.ipct(0, Pique, r) != 1) t.g.ipct(0, Pique, r) = 3;
+    };
+    // King out, queen his, knight out: the queen has no card of his above it.
+    Preneur t({P(13), P(3), A(8)});
+    pose(t);
+    OuvreCouleur3(t.g, 1);
+    EXPECT_EQ(t.g.icartchoisie, P(3));
+    // The knight played: the jack sits under the queen and one card out; the
+    // 10 out keeps the 3 from the same place.
+    Preneur u({P(13), P(11), P(3), A(8)});
+    pose(u);
+    u.g.ipct(0, Pique, 12) = 4;
+    u.g.ipct(0, Pique, 10) = 0;
+    OuvreCouleur3(u.g, 1);
+    EXPECT_EQ(u.g.icartchoisie, P(11));
+}
+
 // ---- Tests of the taker ----
 
 TEST(TestsPreneur3, SuivantPeutChargerIsTheFullRule)
