@@ -1,7 +1,6 @@
 #include "engine3/engine3.h"
-#include "engine3/taker.h"
-
 #include "engine3/defender.h"
+#include "engine3/taker.h"
 
 namespace belvorix {
 
