@@ -1,4 +1,5 @@
 #include "engine3/engine3.h"
+#include "engine3/defender.h"
 #include "engine3/taker.h"
 
 namespace belvorix {
@@ -8,6 +9,8 @@ namespace belvorix {
 Moteur3::Moteur3(GameState& etat)
     : g(etat), arbres{EnTete3, Fournit3, AucunArbre3, AucunArbre3}
 {
+    arbres.EnTeteDefense = EnTeteDefense3;
+    arbres.FournitDefense = FournitDefense3;
 }
 
 void AucunArbre3(Moteur3&) {}
