@@ -532,8 +532,8 @@ QString frmT::ToolTipFond() const
 void frmT::NBJOUEUR_Click(i16 Index)
 {
     if (g.iphase != PhaseNombreJoueurs) return;
-    // Only the four-player game can be dealt for now.
-    if (Index != 4) return;
+    // The five-player game cannot be dealt yet.
+    if (Index != 3 && Index != 4) return;
     FixeGeometrie(g, Index);
     Moteur();
     for (int n = 3; n <= 5; ++n) NBJOUEUR(n)->hide();

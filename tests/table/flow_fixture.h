@@ -143,7 +143,7 @@ inline float HeureOu(const QString& dossier, i16 enchereUtilisateur, const std::
 class Partie {
 public:
     // delai: the pause after a trick (settings line 24); animation off.
-    explicit Partie(int delai = 1)
+    explicit Partie(int delai = 1, i16 joueurs = 4)
         : t([delai](const QString& d) {
               auto lignes = ReglagesParDefaut(1);
               lignes[23] = std::to_string(delai);
@@ -159,9 +159,9 @@ public:
         g.ui = &boites;
         w.show();
         // Start-up as the timer runs it: the opening and the player-count
-        // screen, four players, the table ready.
+        // screen, the players' count, the table ready.
         w.Timer1_Timer();
-        w.NBJOUEUR_Click(4);
+        w.NBJOUEUR_Click(joueurs);
         Tic();
         t.son->journal.clear();
         // From here on the flow timer ticks only when a test says so.
@@ -212,19 +212,20 @@ public:
     {
         for (i16 c : MainUtilisateur()) {
             Clic(w.CARTEM(c));
-            if (g.iposition > 1 && g.tplis(g.iposition - 1, g.ipli) == c) return true;
-            if (g.iposition == 1 && g.ipli > 1 && g.tplis(4, g.ipli - 1) == c) return true;
+            // Past the last trick ipli is one beyond the tricks.
             if (g.iphase != PhaseJeu) return true;
+            if (g.iposition > 1 && g.tplis(g.iposition - 1, g.ipli) == c) return true;
+            if (g.iposition == 1 && g.ipli > 1 && g.tplis(g.njoueurs, g.ipli - 1) == c) return true;
             ++refus;
         }
         return false;
     }
 
-    // The user's discard: the six lowest plain cards other than the kings.
+    // The user's discard: the lowest plain cards other than the kings.
     void EcartParDefaut()
     {
         int pris = 0;
-        for (int k = g.ncartes + g.nchien; k >= 1 && pris < 6; --k) {
+        for (int k = g.ncartes + g.nchien; k >= 1 && pris < g.nchien; --k) {
             const i16 c = g.tmainchien(k);
             if (c < kExcuse && g.ptcarte(c) < 4) {
                 Clic(w.CARTEM(c));
@@ -250,7 +251,7 @@ public:
             Clic(w.OK);
             return true;
         }
-        if (p == PhaseJeu && g.ijoueur == 3 && g.iposition <= 4) return JoueCarte();
+        if (p == PhaseJeu && g.ijoueur == 3 && g.iposition <= g.njoueurs) return JoueCarte();
         if (Montre(w.OK)) {
             Clic(w.OK);
             return true;

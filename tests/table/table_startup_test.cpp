@@ -85,9 +85,8 @@ void TableStartupTest::startupReachesThePlayerCountScreenThenTheTable()
     QCOMPARE(quatre.pixel(2, 2) & 0xFFFFFFu, 0xFF0000u);
     QCOMPARE(w.Tapis.size(), QSize(850, 600));
 
-    // Three and five players are not dealt yet.
+    // Five players are not dealt yet.
     QTest::mouseClick(w.NBJOUEUR(5), Qt::LeftButton);
-    QTest::mouseClick(w.NBJOUEUR(3), Qt::LeftButton);
     QTest::qWait(700);
     QCOMPARE(w.g.iphase, -1);
     QCOMPARE(w.g.njoueurs, 4);
