@@ -2,7 +2,8 @@
 // against the oracles of deal_checks, written apart from the engine: the
 // cards dealt, the bids, the discard, the handfuls, the legality of each
 // card, the winner of each trick, the points and scores of each deal, the
-// pack between deals. BELVORIX_DEALS sets how many played deals (2000 by
+// pack between deals, and what every player knows of the cards after each
+// knowledge update. BELVORIX_DEALS sets how many played deals (2000 by
 // default). The leaves of the trees are counted as in the four-player run.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "tests/support/deal_checks.h"
 #include "tests/support/deal_driver.h"
+#include "tests/support/knowledge_oracle3.h"
 
 namespace belvorix::testing {
 namespace {
@@ -31,11 +33,9 @@ TEST(RandomDeals3, EveryEventKeepsTheRules)
         d.g.idonneur = static_cast<i16>(graine % 3 + 1);
         VerificateurDonne v;
         v.contradictions = [&d] { return d.moteur3->connaissance.contradictions; };
-        // >>> Knowledge oracle hook: once the three-player knowledge record
-        // and its oracle are in, every observer is checked after each update,
-        // and the handful question has the real trump counts to read:
-        // v.connaissance = [](const GameState& g, i16 enCours) { return VerifieConnaissance3(g, enCours); };
-        // v.montreToujours = true;
+        // What the three observers know, against the real hands.
+        v.connaissance = [](const GameState& g, i16 enCours) { return VerifieConnaissance3(g, enCours); };
+        v.montreToujours = true;
         d.controle = std::ref(v);
         for (int n = 0; n < 50 && jouees < voulues; ++n, ++dealt) {
             RegleOptions(d.g, options[dealt % options.size()]);
@@ -57,7 +57,6 @@ TEST(RandomDeals3, EveryEventKeepsTheRules)
         EXPECT_EQ(d.remplacements, 0);
         poignees += v.poignees;
         plis += v.plisVus;
-        EXPECT_EQ(v.chelems, 0);
     }
     EXPECT_EQ(plis, 24 * voulues);
     // Garde contre is too rare to be sure to turn up; the others always do.

@@ -159,7 +159,10 @@ void VerificateurDonne::operator()(GameState& g, const Evenement& ev)
             EXPECT_EQ(g.tdonne(78 - g.nchien + k), g.tchien(k));
         }
         for (int c = 1; c <= 78; ++c) EXPECT_EQ(vus[c], 1) << "card " << c;
-        for (int s = 1; s <= n; ++s) scoresAvant(s) = g.tscore(s), aMontre(s) = false;
+        for (int s = 1; s <= n; ++s) {
+            scoresAvant(s) = g.tscore(s);
+            aMontre(s) = false;
+        }
         contratAvant = 0;
         break;
     }

@@ -151,8 +151,6 @@ DealDriver::DealDriver(std::uint64_t graine, int joueurs)
     for (int s = 1; s <= joueurs; ++s) g.tnomjoueur(s) = noms[s];
 }
 
-DealDriver::~DealDriver() = default;
-
 void DealDriver::Signale(Etape etape, int siege, int valeur)
 {
     const Evenement ev{etape, static_cast<i16>(siege), static_cast<i16>(valeur)};

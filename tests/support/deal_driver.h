@@ -2,9 +2,10 @@
 // game flow calls the engine: cut and deal, record, bids, dog and discard,
 // start of play, slam, every card with the handfuls of the first trick, end
 // of each trick, gathering and score. The engine is reached only through the
-// flow's interface MoteurJeu, so one driver plays every count. Every seat,
-// the user's included, plays the engine's choice. A check can be hooked in
-// after every event.
+// flow's interface MoteurJeu, so the same steps play every count (five
+// players once the king call is part of the interface). Every seat, the
+// user's included, plays the engine's choice. A check can be hooked in after
+// every event.
 #pragma once
 
 #include <cstdint>
@@ -89,7 +90,6 @@ class DealDriver {
 public:
     // joueurs: the player count, 3 or 4.
     explicit DealDriver(std::uint64_t graine = 141, int joueurs = 4);
-    ~DealDriver();
 
     DossierDonnees dossier;
     FakeWindow fenetre;
