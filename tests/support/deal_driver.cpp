@@ -37,6 +37,7 @@ public:
     void JoueDefense() override { JoueDefense3(m); }
     void FinPli() override { FinPli3(m); }
     void RamasseCartes() override { RamasseCartes3(m); }
+    void RamassePaquet() override { RamassePaquet3(m); }
     void MarqueDonne(i16 mode) override { MarqueDonne3(m, mode); }
 
     Moteur3 m;
@@ -60,6 +61,7 @@ public:
     void JoueDefense() override { JoueDefense4(m); }
     void FinPli() override { FinPli4(m); }
     void RamasseCartes() override { RamasseCartes4(m); }
+    void RamassePaquet() override { RamassePaquet4(m); }
     void MarqueDonne(i16 mode) override { MarqueDonne4(m, mode); }
 
     Moteur4 m;
