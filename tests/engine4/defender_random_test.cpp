@@ -113,8 +113,8 @@ TEST(DefenderPlays, NeverACardOutsideTheHand)
     decisions = 0;
     for (int graine = 1; graine <= 150; ++graine) {
         DealDriver d(static_cast<std::uint64_t>(graine));
-        d.moteur.arbres.EnTeteDefense = Lead;
-        d.moteur.arbres.FournitDefense = Follow;
+        d.moteur4->arbres.EnTeteDefense = Lead;
+        d.moteur4->arbres.FournitDefense = Follow;
         RegleOptions(d.g, {static_cast<i16>(graine % 4 + 1), 0, static_cast<i16>(graine % 3 - 1), 0});
         d.garderTrace = false;
         d.JoueDonne();

@@ -131,7 +131,7 @@ struct Verificateur {
     void operator()(GameState& g, const Evenement& ev)
     {
         SCOPED_TRACE(Decrit(ev));
-        EXPECT_EQ(d.moteur.connaissance.contradictions, 0);
+        EXPECT_EQ(d.moteur4->connaissance.contradictions, 0);
         // What every player knows must agree with the real hands whenever the
         // knowledge has just been brought up to date.
         if (ev.etape == Etape::DebutJeu || ev.etape == Etape::Poignee || ev.etape == Etape::Carte ||
@@ -270,7 +270,7 @@ TEST(RandomDeals, EveryEventKeepsTheRules)
                 return;
             }
         }
-        feuillage.Ajoute(d.moteur.feuilles);
+        feuillage.Ajoute(d.moteur4->feuilles);
         EXPECT_EQ(d.secoursSiege3, 0);
         EXPECT_EQ(d.remplacements, 0);
         EXPECT_EQ(v.plisVus % 18, 0);

@@ -1,5 +1,10 @@
 #include "tests/support/deal_driver.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
 #include "state/card_rules.h"
 #include "state/cards.h"
 #include "state/discard.h"
@@ -8,6 +13,71 @@
 #include "state/pack.h"
 
 namespace belvorix::testing {
+
+namespace {
+
+// The flow's interface over an engine the driver owns, so that a test can
+// still reach the engine's own records. Each call is the one the engine
+// factory makes for the count.
+class Moteur3Pilote final : public MoteurJeu {
+public:
+    explicit Moteur3Pilote(GameState& g) : m(g) {}
+
+    int Joueurs() const override { return 3; }
+    void Distribue(i16& petitSeul) override { Distribue3(m, petitSeul); }
+    void Enchere() override
+    {
+        i16 bouts = 0, points = 0;
+        Enchere3(m, bouts, points, m.g.ienchere, 0);
+    }
+    void Ecart() override { Ecart3(m); }
+    void Bilan(i16 evenement) override { Bilan3(m, evenement); }
+    void DecideChelem(i16 demande) override { DecideChelem3(m, demande); }
+    void JouePreneur() override { JouePreneur3(m); }
+    void JoueDefense() override { JoueDefense3(m); }
+    void FinPli() override { FinPli3(m); }
+    void RamasseCartes() override { RamasseCartes3(m); }
+    void RamassePaquet() override { RamassePaquet3(m); }
+    void MarqueDonne(i16 mode) override { MarqueDonne3(m, mode); }
+
+    Moteur3 m;
+};
+
+class Moteur4Pilote final : public MoteurJeu {
+public:
+    explicit Moteur4Pilote(GameState& g) : m(g) {}
+
+    int Joueurs() const override { return 4; }
+    void Distribue(i16& petitSeul) override { Distribue4(m, petitSeul); }
+    void Enchere() override
+    {
+        i16 bouts = 0, points = 0;
+        Enchere4(m, bouts, points, m.g.ienchere, 0);
+    }
+    void Ecart() override { Ecart4(m); }
+    void Bilan(i16 evenement) override { Bilan4(m, evenement); }
+    void DecideChelem(i16 demande) override { DecideChelem4(m, demande); }
+    void JouePreneur() override { JouePreneur4(m); }
+    void JoueDefense() override { JoueDefense4(m); }
+    void FinPli() override { FinPli4(m); }
+    void RamasseCartes() override { RamasseCartes4(m); }
+    void RamassePaquet() override { RamassePaquet4(m); }
+    void MarqueDonne(i16 mode) override { MarqueDonne4(m, mode); }
+
+    Moteur4 m;
+};
+
+std::string DossierTemporaire()
+{
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const bool memoire = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0;
+    std::string modele = ((memoire ? shm : std::filesystem::temp_directory_path()) / "belvorix-XXXXXX").string();
+    if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp failed for " + modele);
+    return modele;
+}
+
+} // namespace
 
 std::string Decrit(const Evenement& ev)
 {
@@ -35,14 +105,52 @@ void RegleOptions(GameState& g, const OptionsJeu& o)
     g.iagressivite = o.agressivite;
 }
 
-DealDriver::DealDriver(std::uint64_t graine) : moteur(g)
+int PartDuPreneur(const GameState& g)
+{
+    switch (g.njoueurs) {
+    case 3: return 2;
+    case 4: return 3;
+    default: return g.iappele != g.ipreneur ? 2 : 4;  // five players: with a partner, or alone
+    }
+}
+
+DossierDonnees::DossierDonnees() : path_(DossierTemporaire()) {}
+
+DossierDonnees::~DossierDonnees()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+DealDriver::DealDriver(std::uint64_t graine, int joueurs)
 {
     g.ui = &fenetre;
     g.strepdonnees = dossier.path();
-    FixeGeometrie(g, 4);
+    FixeGeometrie(g, joueurs);
     g.rng.Seed(graine);
-    static const char* const kNoms[] = {"", "Nord    ", "Ouest   ", "Moi     ", "Est     "};
-    for (int s = 1; s <= 4; ++s) g.tnomjoueur(s) = kNoms[s];
+    switch (joueurs) {
+    case 3: {
+        auto m = std::make_unique<Moteur3Pilote>(g);
+        moteur3 = &m->m;
+        feuilles_ = &m->m.feuilles;
+        moteur_ = std::move(m);
+        break;
+    }
+    case 4: {
+        auto m = std::make_unique<Moteur4Pilote>(g);
+        moteur4 = &m->m;
+        feuilles_ = &m->m.feuilles;
+        moteur_ = std::move(m);
+        break;
+    }
+    default: moteur_ = CreeMoteur(g); break;
+    }
+    if (!moteur_) throw std::invalid_argument("no engine for " + std::to_string(joueurs) + " players");
+    static const char* const kNoms3[] = {"", "Est     ", "Ouest   ", "Moi     "};
+    static const char* const kNoms4[] = {"", "Nord    ", "Ouest   ", "Moi     ", "Est     "};
+    static const char* const kNoms5[] = {"", "Nord    ", "Ouest   ", "Moi     ", "Est     ", "Nord-Est"};
+    const char* const* noms = joueurs == 3 ? kNoms3 : joueurs == 4 ? kNoms4 : kNoms5;
+    for (int s = 1; s <= joueurs; ++s) g.tnomjoueur(s) = noms[s];
 }
 
 void DealDriver::Signale(Etape etape, int siege, int valeur)
@@ -56,9 +164,9 @@ void DealDriver::ChoixCarte()
 {
     auto choisit = [&] {
         if (g.ijoueur == g.ipreneur)
-            JouePreneur4(moteur);
+            moteur_->JouePreneur();
         else
-            JoueDefense4(moteur);
+            moteur_->JoueDefense();
         Signale(Etape::Choix, g.ijoueur, g.icartchoisie);
     };
     choisit();
@@ -69,7 +177,7 @@ void DealDriver::ChoixCarte()
     if (niveau < 1) return;
     PreparePoignee(g, 1);
     EnregistrePoignee(g);
-    Bilan4(moteur, -1);
+    moteur_->Bilan(-1);
     Signale(Etape::Poignee, g.ijoueur, g.nbpoignee);
     choisit();
 }
@@ -80,15 +188,16 @@ ResultatDonne DealDriver::JoueDonne()
     fenetre.boites.clear();
     fenetre.statuts.clear();
     fenetre.feuille.clear();
+    MoteurJeu& m = *moteur_;
 
     if (couper) CoupeJeu(g);
     i16 petitSeul = 0;
-    Distribue4(moteur, petitSeul);
+    m.Distribue(petitSeul);
     NoteDonne(g);
     Signale(Etape::Donne, g.idonneur, petitSeul);
     if (petitSeul == 1) {
         g.ipreneur = 0;
-        RamasseCartes4(moteur);
+        m.RamasseCartes();
         ++g.nbdonnes;
         DonneurSuivant(g);
         Signale(Etape::Annulee, g.idonneur, 0);
@@ -96,24 +205,25 @@ ResultatDonne DealDriver::JoueDonne()
     }
 
     RemiseEncheres(g);
-    for (int n = 1; n <= 4; ++n) {
-        i16 bouts = 0, points = 0;
-        Enchere4(moteur, bouts, points, g.ienchere, 0);
+    for (int n = 1; n <= g.njoueurs; ++n) {
+        m.Enchere();
         EnregistreEnchere(g, g.ienchere);
         Signale(Etape::Enchere, g.ijoueur, g.ienchere);
-        if (n < 4) g.ijoueur = SiegeSuivant(g, g.ijoueur);
+        if (n < g.njoueurs) g.ijoueur = SiegeSuivant(g, g.ijoueur);
         ++g.iposition;
     }
     if (g.ipreneur == 0) {
         DonneurSuivant(g);
         ++g.nbdonnes;
-        RamasseCartes4(moteur);
+        m.RamasseCartes();
         Signale(Etape::TousPasse, g.idonneur, 0);
         return {Issue::TousPasse};
     }
 
+    // Five players: the taker calls his king here, before the dog.
+
     if (g.icontrat <= Garde) {
-        Ecart4(moteur);
+        m.Ecart();
         i16 ok = 0;
         VerifieEcart(g, ok);
         Signale(Etape::Ecart, g.ipreneur, ok);
@@ -124,10 +234,10 @@ ResultatDonne DealDriver::JoueDonne()
         ChienCommeEcart(g);
     }
     PreparationJeu(g);
-    Bilan4(moteur, 0);
+    m.Bilan(0);
     Signale(Etape::DebutJeu, g.ipreneur, g.icontrat);
     // As for a computer taker: the user's seat is not asked.
-    DecideChelem4(moteur, 0);
+    m.DecideChelem(0);
     if (g.ichelem == ChelemAnnonce) {
         EntameChelem(g);
         Signale(Etape::Chelem, g.ipreneur, 1);
@@ -145,16 +255,16 @@ ResultatDonne DealDriver::JoueDonne()
             ++remplacements;
         }
         // The leaf that chose a refused card answers for it.
-        if (carte != g.icartchoisie) moteur.feuilles.NoteIllegale();
-        Bilan4(moteur, carte);
+        if (carte != g.icartchoisie && feuilles_) feuilles_->NoteIllegale();
+        m.Bilan(carte);
         Signale(Etape::Carte, g.ijoueur, carte);
         PoseCarte(g, carte);
-        if (g.iposition <= 4) {
+        if (g.iposition <= g.njoueurs) {
             g.ijoueur = SiegeSuivant(g, g.ijoueur);
             ChoixCarte();
             continue;
         }
-        FinPli4(moteur);
+        m.FinPli();
         Signale(Etape::FinPli, g.igagnant, g.ipli);
         ++g.ipli;
         if (g.ipli > g.ncartes) break;
@@ -162,11 +272,11 @@ ResultatDonne DealDriver::JoueDonne()
         ChoixCarte();
     }
 
-    RamasseCartes4(moteur);
+    m.RamasseCartes();
     Signale(Etape::Ramassage, g.idonneur, 0);
     const i32 avant = g.tscore(g.ipreneur);
-    MarqueDonne4(moteur, 1);
-    const i32 total = (g.tscore(g.ipreneur) - avant) / 3;
+    m.MarqueDonne(1);
+    const i32 total = (g.tscore(g.ipreneur) - avant) / PartDuPreneur(g);
     Signale(Etape::Score, g.ipreneur, total);
     return {Issue::Jouee, g.ipreneur, g.icontrat, total};
 }

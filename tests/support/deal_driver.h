@@ -1,18 +1,23 @@
-// A whole four-player deal without a window, in the order the game flow
-// calls the engine: cut and deal, record, bids, dog and discard, start of
-// play, slam, every card with the handfuls of the first trick, end of each
-// trick, gathering and score. Every seat, the user's included, plays the
-// engine's choice. A check can be hooked in after every event.
+// A whole deal without a window, for three or four players, in the order the
+// game flow calls the engine: cut and deal, record, bids, dog and discard,
+// start of play, slam, every card with the handfuls of the first trick, end
+// of each trick, gathering and score. The engine is reached only through the
+// flow's interface MoteurJeu, so the same steps play every count (five
+// players once the king call is part of the interface). Every seat, the
+// user's included, plays the engine's choice. A check can be hooked in after
+// every event.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine3/engine3.h"
 #include "engine4/engine4.h"
+#include "engines/moteurs.h"
 #include "tests/support/fake_window.h"
-#include "tests/support/temp_dir.h"
 
 namespace belvorix::testing {
 
@@ -22,11 +27,11 @@ enum class Etape {
     Enchere,    // siege bid valeur
     TousPasse,  // gathered, the next dealer deals
     Ecart,      // the taker's discard was made; valeur: VerifieEcart's verdict
-    DebutJeu,   // Bilan4(0) done
+    DebutJeu,   // Bilan(0) done
     Chelem,     // a slam was announced: the taker leads
     Choix,      // the card choice for siege gave valeur (icartchoisie)
-    Poignee,    // siege's handful of valeur trumps accepted, Bilan4(-1) done
-    Carte,      // siege plays valeur: validated and Bilan4 done, not yet in the trick
+    Poignee,    // siege's handful of valeur trumps accepted, Bilan(-1) done
+    Carte,      // siege plays valeur: validated and Bilan done, not yet in the trick
     FinPli,     // trick valeur closed, won by siege
     Ramassage,  // the pack for the next deal is gathered
     Score       // scored; siege the taker, valeur the deal's total
@@ -63,14 +68,39 @@ struct ResultatDonne {
     i32 total = 0;
 };
 
+// How many times the total the taker's running score moves by.
+int PartDuPreneur(const GameState& g);
+
+// The data folder of the driven deals. The kept pack and the statistics are
+// written and synced after every deal, so the folder lives in memory where
+// the machine has a tmpfs; otherwise under the system's temporary folder.
+class DossierDonnees {
+public:
+    DossierDonnees();
+    ~DossierDonnees();
+    DossierDonnees(const DossierDonnees&) = delete;
+    DossierDonnees& operator=(const DossierDonnees&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 class DealDriver {
 public:
-    explicit DealDriver(std::uint64_t graine = 141);
+    // joueurs: the player count, 3 or 4.
+    explicit DealDriver(std::uint64_t graine = 141, int joueurs = 4);
 
-    TempDir dossier;  // the data folder
+    DossierDonnees dossier;
     FakeWindow fenetre;
     GameState g;
-    Moteur4 moteur;
+
+    // The engine of the count, as the flow sees it.
+    MoteurJeu& moteur() { return *moteur_; }
+    // The same engine by its type, for the checks and tests that read its
+    // records or swap its trees; null for the other count.
+    Moteur3* moteur3 = nullptr;
+    Moteur4* moteur4 = nullptr;
 
     Controle controle;
     bool couper = true;       // cut the pack before dealing
@@ -88,6 +118,9 @@ public:
     void DonneSuivante();
 
 private:
+    std::unique_ptr<MoteurJeu> moteur_;
+    Feuilles* feuilles_ = nullptr;
+
     void Signale(Etape etape, int siege, int valeur);
     void ChoixCarte();
 };
