@@ -48,13 +48,9 @@ struct Moteur5 {
     Feuilles feuilles;
 };
 
-// ---- Deal, gathering and the called king's holder (deal.cpp) ----
+// ---- Deal and gathering (deal.cpp) ----
 void Distribue5(Moteur5& m, i16& petitSeul);
 void RamasseCartes5(Moteur5& m);
-// Who holds iroiappele: iappele, the taker himself when it lies in the dog
-// or in his own hand. Only a king in the dog with prise or garde is known to
-// all (iappeleconnu); his own king the taker keeps to himself.
-void ChercheAppele5(GameState& g);
 
 // ---- Bid, king call and discard (auction.cpp) ----
 // mode is not read.
