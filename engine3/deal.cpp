@@ -46,7 +46,7 @@ void Distribue3(Moteur3& m, i16& petitSeul)
         if (g.tmains(s, 1) == kPetit && g.tmains(s, 2) != kExcuse) petitSeul = 1;
 }
 
-void RamasseCartes3(Moteur3& m)
+void RamassePaquet3(Moteur3& m)
 {
     GameState& g = m.g;
     int n = 0;
@@ -73,7 +73,12 @@ void RamasseCartes3(Moteur3& m)
         prendMain(3);
         for (int k = 1; k <= 78; ++k) g.tpaquet(k) = paquet(k);
     }
-    EcritJeu(g);
+}
+
+void RamasseCartes3(Moteur3& m)
+{
+    RamassePaquet3(m);
+    EcritJeu(m.g);
 }
 
 } // namespace belvorix

@@ -61,7 +61,10 @@ struct Moteur3 {
 
 // ---- Deal and gathering (deal.cpp) ----
 void Distribue3(Moteur3& m, i16& petitSeul);
+// The pack for the next deal into tpaquet, written as the kept pack.
 void RamasseCartes3(Moteur3& m);
+// The same pack, the kept pack left as it is.
+void RamassePaquet3(Moteur3& m);
 
 // ---- Bid and discard (auction.cpp) ----
 // mode 0 in the auction, 1 for the evaluation of a hand during play.

@@ -50,7 +50,7 @@ void Distribue4(Moteur4& m, i16& petitSeul)
         if (g.tmains(s, 1) == kPetit && g.tmains(s, 2) != kExcuse) petitSeul = 1;
 }
 
-void RamasseCartes4(Moteur4& m)
+void RamassePaquet4(Moteur4& m)
 {
     GameState& g = m.g;
     int n = 0;
@@ -78,7 +78,12 @@ void RamasseCartes4(Moteur4& m)
         prendMain(4);
         for (int k = 1; k <= 78; ++k) g.tpaquet(k) = paquet(k);
     }
-    EcritJeu(g);
+}
+
+void RamasseCartes4(Moteur4& m)
+{
+    RamassePaquet4(m);
+    EcritJeu(m.g);
 }
 
 } // namespace belvorix

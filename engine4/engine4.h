@@ -52,7 +52,10 @@ struct Moteur4 {
 
 // ---- Deal and gathering (deal.cpp) ----
 void Distribue4(Moteur4& m, i16& petitSeul);
+// The pack for the next deal into tpaquet, written as the kept pack.
 void RamasseCartes4(Moteur4& m);
+// The same pack, the kept pack left as it is.
+void RamassePaquet4(Moteur4& m);
 
 // ---- Bid and discard (auction.cpp) ----
 // mode 0 in the auction, 1 for the evaluation of a hand during play.

@@ -52,7 +52,7 @@ void Distribue5(Moteur5& m, i16& petitSeul)
         if (g.tmains(s, 1) == kPetit && g.tmains(s, 2) != kExcuse) petitSeul = 1;
 }
 
-void RamasseCartes5(Moteur5& m)
+void RamassePaquet5(Moteur5& m)
 {
     GameState& g = m.g;
     int n = 0;
@@ -82,7 +82,12 @@ void RamasseCartes5(Moteur5& m)
         prendMain(5);
         for (int k = 1; k <= 78; ++k) g.tpaquet(k) = paquet(k);
     }
-    EcritJeu(g);
+}
+
+void RamasseCartes5(Moteur5& m)
+{
+    RamassePaquet5(m);
+    EcritJeu(m.g);
 }
 
 } // namespace belvorix

@@ -50,7 +50,10 @@ struct Moteur5 {
 
 // ---- Deal and gathering (deal.cpp) ----
 void Distribue5(Moteur5& m, i16& petitSeul);
+// The pack for the next deal into tpaquet, written as the kept pack.
 void RamasseCartes5(Moteur5& m);
+// The same pack, the kept pack left as it is.
+void RamassePaquet5(Moteur5& m);
 
 // ---- Bid, king call and discard (auction.cpp) ----
 // mode is not read.

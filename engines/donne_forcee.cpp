@@ -1,5 +1,7 @@
 #include "engines/donne_forcee.h"
 
+#include <optional>
+
 #include "state/pack.h"
 
 namespace belvorix {
@@ -33,19 +35,30 @@ void TourneMains(GameState& g, i16 b)
 
 i16 ChercheDonneForcee(GameState& g, MoteurJeu& m, i16 ic, int essais, const std::function<void()>& entre)
 {
+    // Rewriting the kept pack after every failed attempt, with its fsync,
+    // froze the window for many seconds on a search in vain: the pack goes
+    // from attempt to attempt in memory, and only the last one gathered is
+    // written, as the file would end anyway.
+    std::optional<JeuGarde> ramasse;
+    i16 b = 0;
     for (int essai = 1; essai <= essais; ++essai) {
         ReensemenceHorloge(g);
-        LitJeu(g);
+        if (ramasse)
+            PrendJeu(g, *ramasse);
+        else
+            LitJeu(g);
         CoupeJeu(g);
         i16 petitSeul = 0;
         m.Distribue(petitSeul);
-        const i16 b = petitSeul == 1 ? i16{0} : SiegeDuContrat(g, m, ic);
-        if (b != 0) return b;
+        b = petitSeul == 1 ? i16{0} : SiegeDuContrat(g, m, ic);
+        if (b != 0) break;
         g.ipreneur = 0;
-        m.RamasseCartes();
+        m.RamassePaquet();
+        ramasse = JeuActuel(g);
         if (entre) entre();
     }
-    return 0;
+    if (ramasse) EcritJeu(g.strepdonnees, *ramasse);
+    return b;
 }
 
 } // namespace belvorix

@@ -19,10 +19,13 @@ i16 SiegeDuContrat(GameState& g, MoteurJeu& m, i16 ic);
 // seat 3. The dog and the dealer stay.
 void TourneMains(GameState& g, i16 b);
 
-// At most essais attempts, each from the kept pack re-read and cut anew with
-// the generator re-seeded from the clock; an attempt that fails (a lone
-// petit, no hand for ic) gathers the pack for the next one. The chosen seat,
-// or 0 when every attempt failed. entre() runs after every failed attempt.
+// At most essais attempts, each from the kept pack cut anew with the
+// generator re-seeded from the clock; an attempt that fails (a lone petit, no
+// hand for ic) gathers the pack for the next one. The kept pack is read by
+// the first attempt only and written once at the end, with the pack the last
+// failed attempt gathered: the file ends as if every attempt had read it and
+// rewritten it. The chosen seat, or 0 when every attempt failed. entre() runs
+// after every failed attempt.
 i16 ChercheDonneForcee(GameState& g, MoteurJeu& m, i16 ic, int essais, const std::function<void()>& entre);
 
 } // namespace belvorix

@@ -26,6 +26,7 @@ public:
     void JoueDefense() override { JoueDefense3(m_); }
     void FinPli() override { FinPli3(m_); }
     void RamasseCartes() override { RamasseCartes3(m_); }
+    void RamassePaquet() override { RamassePaquet3(m_); }
     void MarqueDonne(i16 mode) override { MarqueDonne3(m_, mode); }
 
 private:
@@ -51,6 +52,7 @@ public:
     void JoueDefense() override { JoueDefense4(m_); }
     void FinPli() override { FinPli4(m_); }
     void RamasseCartes() override { RamasseCartes4(m_); }
+    void RamassePaquet() override { RamassePaquet4(m_); }
     void MarqueDonne(i16 mode) override { MarqueDonne4(m_, mode); }
 
 private:
@@ -76,6 +78,7 @@ public:
     void JoueDefense() override { JoueDefense5(m_); }
     void FinPli() override { FinPli5(m_); }
     void RamasseCartes() override { RamasseCartes5(m_); }
+    void RamassePaquet() override { RamassePaquet5(m_); }
     void MarqueDonne(i16 mode) override { MarqueDonne5(m_, mode); }
 
 private:

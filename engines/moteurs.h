@@ -29,7 +29,10 @@ public:
     virtual void JouePreneur() = 0;
     virtual void JoueDefense() = 0;
     virtual void FinPli() = 0;
+    // The pack for the next deal into tpaquet, written as the kept pack.
     virtual void RamasseCartes() = 0;
+    // The same pack, the kept pack left as it is.
+    virtual void RamassePaquet() = 0;
     virtual void MarqueDonne(i16 mode) = 0;
 };
 

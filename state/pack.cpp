@@ -23,47 +23,77 @@ int PartieEntiere(int n, float r)
     return static_cast<int>(v);
 }
 
-} // namespace
+// The numbers of a kept pack: the dealer, then the cards 1..78.
+using JeuBrut = std::array<long, 79>;
 
-bool EcritJeu(GameState& g)
+void Adopte(GameState& g, const std::optional<JeuBrut>& jeu)
 {
-    std::string contenu = std::to_string(g.idonneur) + "\n";
-    for (int i = 1; i <= 78; ++i) contenu += std::to_string(g.tpaquet(i)) + "\n";
-    return EcritFichierAtomique(CheminDonnees(g.strepdonnees, kFichierJeu), contenu);
-}
-
-void LitJeu(GameState& g)
-{
-    // Read into temporaries: a bad file must leave nothing behind.
-    i16 donneur = 0;
-    std::array<i16, 79> paquet{};
-    bool bon = false;
-    if (const auto lignes = LitLignes(CheminDonnees(g.strepdonnees, kFichierJeu));
-        lignes && lignes->size() >= 79) {
-        const auto d = LitEntier((*lignes)[0]);
-        bon = d.has_value();
-        // A file from a game with more players: its dealer has no seat here.
-        if (bon) donneur = (*d >= 1 && *d <= g.njoueurs) ? static_cast<i16>(*d) : i16{1};
-        std::array<bool, 79> vu{};
-        for (int i = 1; bon && i <= 78; ++i) {
-            const auto c = LitEntier((*lignes)[static_cast<std::size_t>(i)]);
-            // The sum alone would let a doubled card hide a missing one.
-            bon = c && *c >= 1 && *c <= 78 && !vu[static_cast<std::size_t>(*c)];
-            if (bon) {
-                vu[static_cast<std::size_t>(*c)] = true;
-                paquet[static_cast<std::size_t>(i)] = static_cast<i16>(*c);
-            }
-        }
+    // Checked whole before anything is taken: a bad pack leaves nothing behind.
+    bool bon = jeu.has_value();
+    std::array<bool, 79> vu{};
+    for (std::size_t i = 1; bon && i <= 78; ++i) {
+        const long c = (*jeu)[i];
+        // The sum alone would let a doubled card hide a missing one.
+        bon = c >= 1 && c <= 78 && !vu[static_cast<std::size_t>(c)];
+        if (bon) vu[static_cast<std::size_t>(c)] = true;
     }
     if (bon) {
-        g.idonneur = donneur;
-        for (int i = 1; i <= 78; ++i) g.tpaquet(i) = paquet[static_cast<std::size_t>(i)];
+        // A file from a game with more players: its dealer has no seat here.
+        const long d = (*jeu)[0];
+        g.idonneur = (d >= 1 && d <= g.njoueurs) ? static_cast<i16>(d) : i16{1};
+        for (int i = 1; i <= 78; ++i) g.tpaquet(i) = static_cast<i16>((*jeu)[static_cast<std::size_t>(i)]);
         return;
     }
     g.idonneur = 1;
     for (int i = 1; i <= 78; ++i) g.tpaquet(i) = static_cast<i16>(i);
     ReensemenceHorloge(g);
     for (int k = 1; k <= 10; ++k) CoupeJeu(g);
+}
+
+} // namespace
+
+JeuGarde JeuActuel(const GameState& g)
+{
+    JeuGarde jeu;
+    jeu.donneur = g.idonneur;
+    jeu.paquet = g.tpaquet;
+    return jeu;
+}
+
+bool EcritJeu(const std::string& repertoire, const JeuGarde& jeu)
+{
+    std::string contenu = std::to_string(jeu.donneur) + "\n";
+    for (int i = 1; i <= 78; ++i) contenu += std::to_string(jeu.paquet(i)) + "\n";
+    return EcritFichierAtomique(CheminDonnees(repertoire, kFichierJeu), contenu);
+}
+
+bool EcritJeu(GameState& g)
+{
+    return EcritJeu(g.strepdonnees, JeuActuel(g));
+}
+
+void LitJeu(GameState& g)
+{
+    std::optional<JeuBrut> jeu;
+    if (const auto lignes = LitLignes(CheminDonnees(g.strepdonnees, kFichierJeu)); lignes && lignes->size() >= 79) {
+        JeuBrut lu{};
+        bool bon = true;
+        for (std::size_t i = 0; bon && i <= 78; ++i) {
+            const auto v = LitEntier((*lignes)[i]);
+            bon = v.has_value();
+            if (bon) lu[i] = *v;
+        }
+        if (bon) jeu = lu;
+    }
+    Adopte(g, jeu);
+}
+
+void PrendJeu(GameState& g, const JeuGarde& jeu)
+{
+    JeuBrut brut{};
+    brut[0] = jeu.donneur;
+    for (int i = 1; i <= 78; ++i) brut[static_cast<std::size_t>(i)] = jeu.paquet(i);
+    Adopte(g, brut);
 }
 
 void CoupeJeu(GameState& g, const std::function<float()>& rnd)

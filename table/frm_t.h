@@ -390,9 +390,10 @@ public:
     void mnuCharger_Click();
     // The rarest contract of four players, garde contre, comes about once in
     // 2000 deals, once in 6000 with the most cautious settings: 50000 deals
-    // miss it less than once in 2000 searches. With three players it comes
-    // once in 100 to 300 deals, with five players once in 15 to 90, so the
-    // same bound never misses it.
+    // miss it less than once in 2000 searches, and take well under a second
+    // when no hand can bid what was asked. With three players it comes once
+    // in 100 to 300 deals, with five players once in 15 to 90, so the same
+    // bound never misses it.
     static constexpr int kEssaisDonneForcee = 50000;
     int essaisDonneForcee = kEssaisDonneForcee;
 

@@ -52,7 +52,8 @@ public:
         if (g_.icontrat != 0) contratNonNul = true;
         g_.ienchere = Courant().encheres[static_cast<std::size_t>(g_.ijoueur)];
     }
-    void RamasseCartes() override
+    void RamasseCartes() override { RamassePaquet(); }
+    void RamassePaquet() override
     {
         ++ramassages;
         if (g_.ipreneur != 0) preneurAuRamassage = true;
@@ -373,7 +374,7 @@ void TableDonnesTest::aSearchInVainSaysSoAndLeavesTheTableReady()
         QVERIFY(w.DOSM(t)->Picture() == w.DOSM(1)->Picture());
     }
     QVERIFY(w.TxtS->isHidden() && !Partie::Montre(w.OK) && !Partie::Montre(w.SCOREOK(0)));
-    // Every attempt gathered the pack and wrote it.
+    // The pack the attempts gathered is the kept pack now.
     QVERIFY(Contenu(p.Dossier() + "/JEU.T") != paquet);
 
     // The table is ready: the deck deals a deal as usual.
