@@ -42,19 +42,22 @@ fi
 
 WAIT=${BELVORIX_WAIT:-30}
 WORK=$(mktemp -d)
+# PID: the game while it must be running; STARTED: the game until it ended.
 PID=""
+STARTED=""
 WID=""
 cleanup() {
-    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID" 2>/dev/null || true; fi
+    if [ -n "$STARTED" ] && kill -0 "$STARTED" 2>/dev/null; then kill "$STARTED" 2>/dev/null || true; fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 fail() {
-    echo "$NAME: $*" >&2
     mkdir -p "$SHOTS"
     if import -window root "$SHOTS/last-screen.png" 2>/dev/null; then
-        echo "$NAME: last screen in $SHOTS/last-screen.png" >&2
+        echo "$NAME: $* (last screen: $SHOTS/last-screen.png)" >&2
+    else
+        echo "$NAME: $*" >&2
     fi
     [ -f "$WORK/program.log" ] && grep -v '^ALSA lib' "$WORK/program.log" >&2
     exit 1
@@ -79,7 +82,7 @@ centis() {
 
 # Runs the command given until it succeeds, a tenth of a second apart, for
 # WAIT seconds at most; WHAT names the awaited state in the failure. The
-# program stopping ends the wait at once. Commands polled never wait.
+# program stopping ends the wait at once. A command polled may itself wait.
 wait_for() {
     local what limit
     what=$1
@@ -87,7 +90,7 @@ wait_for() {
     limit=$(($(ticks) + WAIT * 100))
     until "$@"; do
         [ -z "$PID" ] || kill -0 "$PID" 2>/dev/null || fail "the program stopped while waiting for $what"
-        [ "$(ticks)" -lt "$limit" ] || fail "nothing after $WAIT s of waiting for $what"
+        [ "$(ticks)" -lt "$limit" ] || fail "timed out after $WAIT s waiting for $what"
         sleep 0.1
     done
 }
@@ -306,6 +309,7 @@ wait_exit() {
     PID=""
     wait_for "$1" absent_pid "$pid"
     wait "$pid" || fail "the program exited with an error"
+    STARTED=""
 }
 absent_pid() {
     ! kill -0 "$1" 2>/dev/null
@@ -355,6 +359,7 @@ start_game() {
         QT_QPA_PLATFORM=xcb "$WORK/game/Belvorin" >"$WORK/program.log" 2>&1 &
     fi
     PID=$!
+    STARTED=$PID
     wait_for "the table window, 794 pixels wide, with room for the play area" table_window
     MENU=$(((HEIGHT - 540) / 2))
     PLAY=$(area 794 540 0 0)
