@@ -219,16 +219,6 @@ shown_id() {
     others | grep -x "$1" || true
 }
 
-box_shown() {
-    BOX=$(others | head -n 1)
-    [ -n "$BOX" ]
-}
-
-# Waits for a box, a dialog or a menu of the program: BOX.
-wait_box() {
-    wait_for "${1:-a box}" box_shown
-}
-
 # Waits until the program shows nothing but the table.
 wait_no_box() {
     ABSENT=0
@@ -418,15 +408,23 @@ four_players() {
     wait_screen_settles "the table ready for the first deal" "$PLAY"
 }
 
+# The question before quitting, titled as the menus (QUESTION).
+quit_question() {
+    QUESTION=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Belvorix$' 2>/dev/null |
+        grep -vxF "$MENUS" | head -n 1 || true)
+    [ -n "$QUESTION" ]
+}
+
 # Quitter through the menu, with the keyboard (never Esc: it minimises);
 # with "asks", the question that a deal begun brings is answered.
 quit_by_menu() {
     menu j
+    MENUS=$(others)
     # The window may be gone before the key is released.
     xdotool key q || true
     if [ "${1:-}" = asks ]; then
-        wait_box "the question before quitting"
-        focus "$BOX"
+        wait_for "the question before quitting" quit_question
+        focus "$QUESTION"
         xdotool key Return || true
     fi
     wait_exit "the program to quit through the menu"

@@ -84,8 +84,10 @@ wait_window "Enregistrer sous"
 focus "$FOUND"
 DIALOG=$FOUND
 type_name essai
+# The question bears the dialog's title.
 question() {
-    QUESTION=$(others | grep -vx "$DIALOG" | head -n 1)
+    QUESTION=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Enregistrer sous$' 2>/dev/null |
+        grep -vx "$DIALOG" | head -n 1 || true)
     [ -n "$QUESTION" ]
 }
 wait_for "the question before replacing essai.tr4" question
