@@ -35,7 +35,11 @@ keep 1-auction
 
 # Passe is the first of the five bid buttons along the bottom edge (x 177,
 # y 510, 80 x 30); OK stands in the middle of the bottom edge (x 362, y 505,
-# 70 x 30); the user's cards lie from x 184, one every 21 pixels.
+# 70 x 30), where Garde stands in the auction: it is clicked only when the
+# bid buttons are gone. The user's cards lie from x 184, one every 21
+# pixels.
+PASSE=$(area 80 28 177 510)
+OK=$(area 60 24 367 508)
 TRICK=""
 SEEN=""
 MOVED=$(ticks)
@@ -43,14 +47,6 @@ while [ ! -f "$WORK/game/stat4.cfg" ]; do
     [ "$(ticks)" -lt $((START + 36000)) ] || fail "no deal scored after 360 s"
     alive "deal"
     for w in $(others); do answer "$w"; done
-    clic 217 525
-    clic 397 520
-    x=190
-    while [ $x -le 600 ]; do
-        [ -f "$WORK/game/stat4.cfg" ] && break
-        clic $x 430
-        x=$((x + 21))
-    done
     if grab; then
         now=$(print_of "$WORK/now.ppm" "$PLAY")
         if [ "$now" != "$SEEN" ]; then
@@ -62,6 +58,17 @@ while [ ! -f "$WORK/game/stat4.cfg" ]; do
         if [ -z "$TRICK" ] && [ "$(ticks)" -ge $((START + 3000)) ] && ! dark "$MIDDLE"; then
             keep 2-trick
             TRICK=1
+        fi
+        if light "$PASSE"; then
+            clic 217 525
+        elif light "$OK"; then
+            clic 397 520
+        else
+            x=190
+            while [ $x -le 600 ] && [ ! -f "$WORK/game/stat4.cfg" ]; do
+                clic $x 430
+                x=$((x + 21))
+            done
         fi
     fi
     sleep 0.3
