@@ -18,8 +18,8 @@ public:
     // The bid of ijoueur into ienchere (the auction's mode).
     virtual void Enchere() = 0;
     // Five players: the suit 1..4 of the king the taker would call, and the
-    // taker becomes the seat to act. No king is called with three or four
-    // players: their engines leave couleur at 0 and change nothing.
+    // taker becomes the seat to act. Three and four players call no king:
+    // this default gives 0 and changes nothing else.
     virtual void AppelRoi(i16& couleur) { couleur = 0; }
     // A computer taker's discard into tecart, his hand and the dog into tmainchien.
     virtual void Ecart() = 0;

@@ -323,6 +323,7 @@ void TableFiveTest::aKingInTheDogIsShownWithTheDogOnly()
             for (int k = 1; k <= 3; ++k) QCOMPARE(g.tecart(k), g.tchien(k));
         }
         QVERIFY(w.Timer1->isActive());
+        w.ImgAppele->hide();
         p.Tic();
         // The user leads, and shows his trumps.
         QCOMPARE(g.iphase, PhasePoigneeChoix);
