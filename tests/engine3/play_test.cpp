@@ -121,9 +121,10 @@ TEST(JouePreneur3, TheTreeOfTheSeatIsAskedTwiceThenTheRuleCardPlays)
     }
 }
 
-TEST(JouePreneur3, UntilTheTreesExistTheRuleCardPlays)
+TEST(JouePreneur3, TreesThatChooseNothingLeaveTheRuleCard)
 {
     Table3 t;
+    t.m.arbres = {AucunArbre3, AucunArbre3, AucunArbre3, AucunArbre3};
     Mains(t, 1);
     t.g.ipli = 6;
     t.Pli(2, {K(2)});
@@ -250,6 +251,7 @@ TEST(Moteur3, DealsRunFromTheDealToTheScore)
 {
     Alea alea(11);
     Table3 t;
+    t.m.arbres = {AucunArbre3, AucunArbre3, AucunArbre3, AucunArbre3};
     GameState& g = t.g;
     for (int k = 1; k <= 78; ++k) g.tpaquet(k) = static_cast<i16>(k);
     int jouees = 0;
