@@ -389,11 +389,13 @@ not_blank() {
 }
 
 hand_dealt() {
+    for w in $(others); do answer "$w"; done
     grab && light "$HAND"
 }
 
 # The deck at (365, 210), clicked; the user's cards dealt, with their top at
-# y 370, one every 21 pixels from x 184 at most.
+# y 370, one every 21 pixels from x 184 at most. A lone petit cancels the
+# deal with a box, and the next dealer deals at once.
 deal() {
     HAND=$(area 420 118 184 372)
     clic 397 270
