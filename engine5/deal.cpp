@@ -52,7 +52,7 @@ void Distribue5(Moteur5& m, i16& petitSeul)
         if (g.tmains(s, 1) == kPetit && g.tmains(s, 2) != kExcuse) petitSeul = 1;
 }
 
-void RamasseCartes5(Moteur5& m)
+void RamassePaquet5(Moteur5& m)
 {
     GameState& g = m.g;
     int n = 0;
@@ -82,21 +82,12 @@ void RamasseCartes5(Moteur5& m)
         prendMain(5);
         for (int k = 1; k <= 78; ++k) g.tpaquet(k) = paquet(k);
     }
-    EcritJeu(g);
 }
 
-void ChercheAppele5(GameState& g)
+void RamasseCartes5(Moteur5& m)
 {
-    g.iappeleconnu = 0;
-    g.iappele = 0;
-    for (int s = 1; s <= 5; ++s)
-        for (int k = 1; k <= kMain5; ++k)
-            if (g.tmains(s, k) == g.iroiappele) g.iappele = static_cast<i16>(s);
-    if (g.iappele == 0) {
-        g.iappele = g.ipreneur;
-        // The dog is shown with prise and garde: everybody sees the king there.
-        if (g.icontrat == Prise || g.icontrat == Garde) g.iappeleconnu = g.ipreneur;
-    }
+    RamassePaquet5(m);
+    EcritJeu(m.g);
 }
 
 } // namespace belvorix

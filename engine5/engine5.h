@@ -48,13 +48,12 @@ struct Moteur5 {
     Feuilles feuilles;
 };
 
-// ---- Deal, gathering and the called king's holder (deal.cpp) ----
+// ---- Deal and gathering (deal.cpp) ----
 void Distribue5(Moteur5& m, i16& petitSeul);
+// The pack for the next deal into tpaquet, written as the kept pack.
 void RamasseCartes5(Moteur5& m);
-// Who holds iroiappele: iappele, the taker himself when it lies in the dog
-// or in his own hand. Only a king in the dog with prise or garde is known to
-// all (iappeleconnu); his own king the taker keeps to himself.
-void ChercheAppele5(GameState& g);
+// The same pack, the kept pack left as it is.
+void RamassePaquet5(Moteur5& m);
 
 // ---- Bid, king call and discard (auction.cpp) ----
 // mode is not read.

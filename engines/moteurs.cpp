@@ -2,6 +2,7 @@
 
 #include "engine3/engine3.h"
 #include "engine4/engine4.h"
+#include "engine5/engine5.h"
 
 namespace belvorix {
 
@@ -58,6 +59,32 @@ private:
     Moteur4 m_;
 };
 
+class MoteurJeu5 final : public MoteurJeu {
+public:
+    explicit MoteurJeu5(GameState& g) : m_(g) {}
+
+    int Joueurs() const override { return 5; }
+    void Distribue(i16& petitSeul) override { Distribue5(m_, petitSeul); }
+    void Enchere() override
+    {
+        i16 bouts = 0, points = 0;
+        Enchere5(m_, bouts, points, m_.g.ienchere, 0);
+    }
+    void AppelRoi(i16& couleur) override { AppelRoi5(m_, couleur); }
+    void Ecart() override { Ecart5(m_); }
+    void Bilan(i16 evenement) override { Bilan5(m_, evenement); }
+    void DecideChelem(i16 demande) override { DecideChelem5(m_, demande); }
+    void JouePreneur() override { JouePreneur5(m_); }
+    void JoueDefense() override { JoueDefense5(m_); }
+    void FinPli() override { FinPli5(m_); }
+    void RamasseCartes() override { RamasseCartes5(m_); }
+    void RamassePaquet() override { RamassePaquet5(m_); }
+    void MarqueDonne(i16 mode) override { MarqueDonne5(m_, mode); }
+
+private:
+    Moteur5 m_;
+};
+
 } // namespace
 
 std::unique_ptr<MoteurJeu> CreeMoteur(GameState& g)
@@ -65,6 +92,7 @@ std::unique_ptr<MoteurJeu> CreeMoteur(GameState& g)
     switch (g.njoueurs) {
     case 3: return std::make_unique<MoteurJeu3>(g);
     case 4: return std::make_unique<MoteurJeu4>(g);
+    case 5: return std::make_unique<MoteurJeu5>(g);
     default: return nullptr;
     }
 }

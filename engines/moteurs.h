@@ -17,6 +17,10 @@ public:
     virtual void Distribue(i16& petitSeul) = 0;
     // The bid of ijoueur into ienchere (the auction's mode).
     virtual void Enchere() = 0;
+    // Five players: the suit 1..4 of the king the taker would call, and the
+    // taker becomes the seat to act. Three and four players call no king:
+    // this default gives 0 and changes nothing else.
+    virtual void AppelRoi(i16& couleur) { couleur = 0; }
     // A computer taker's discard into tecart, his hand and the dog into tmainchien.
     virtual void Ecart() = 0;
     // 0 at the start of play, -1 after a handful, or the card about to be played.

@@ -110,6 +110,20 @@ void EcartLegal(GameState& g)
     prend([&](i16 c) { return c > kPetit && c < k21; });
 }
 
+void ChercheAppele5(GameState& g)
+{
+    g.iappeleconnu = 0;
+    g.iappele = 0;
+    for (int s = 1; s <= 5; ++s)
+        for (int k = 1; k <= 15; ++k)
+            if (g.tmains(s, k) == g.iroiappele) g.iappele = static_cast<i16>(s);
+    if (g.iappele == 0) {
+        g.iappele = g.ipreneur;
+        // The dog is shown with prise and garde: everybody sees the king there.
+        if (g.icontrat == Prise || g.icontrat == Garde) g.iappeleconnu = g.ipreneur;
+    }
+}
+
 void PreparationJeu(GameState& g)
 {
     g.iouvreur = SiegeSuivant(g, g.idonneur);

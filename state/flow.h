@@ -37,6 +37,12 @@ bool EcartAccepte(GameState& g);
 // these run out, the lowest trumps that are not oudlers.
 void EcartLegal(GameState& g);
 
+// Five players, once the king is called: who holds iroiappele (iappele),
+// the taker himself when it lies in the dog or in his own hand. Only a king
+// in the dog with prise or garde is known to all (iappeleconnu); his own
+// king the taker keeps to himself.
+void ChercheAppele5(GameState& g);
+
 // Seats and trick number when play starts: the seat after the dealer leads.
 void PreparationJeu(GameState& g);
 // A slam was announced: the taker leads the first trick instead.

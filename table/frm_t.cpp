@@ -532,8 +532,7 @@ QString frmT::ToolTipFond() const
 void frmT::NBJOUEUR_Click(i16 Index)
 {
     if (g.iphase != PhaseNombreJoueurs) return;
-    // The five-player game cannot be dealt yet.
-    if (Index != 3 && Index != 4) return;
+    if (Index < 3 || Index > 5) return;
     FixeGeometrie(g, Index);
     Moteur();
     for (int n = 3; n <= 5; ++n) NBJOUEUR(n)->hide();

@@ -229,6 +229,8 @@ public:
     void CARTEM_Click(i16 Index);
     void CONTRAT_Click(i16 Index);
     void OK_Click();
+    // A king to call (five players, the user as taker): Index is its suit.
+    void ROI_Click(i16 Index);
     void SCOREOK_Click(i16 Index);
     void DosM_Click(i16 Index);
     void mnuGo_Click();
@@ -252,6 +254,8 @@ private:
     void EtapeEnchere(i16 Index);
     void EtapeChien();
     void EtapeEcart(i16 icart, i16 Index);
+    void EtapeChoixRoi(i16 icart);
+    void EtapeRoiAppele(i16 Index);
     void PreparationDebutJeu();
     void EtapeDebutJeu();
     void EtapeCarte(i16 icart, i16 Index);
@@ -291,6 +295,11 @@ public:
     void AfficheChoixPoignee();
     void AffichePoignee();
     void AffichePreneur();
+    // Five players: the four kings to call, the one the assistant advises
+    // raised; the called king in the middle; the partner's frame and mark.
+    void AfficheChoixRoi();
+    void AfficheRoiAppele(i16 suit);
+    void AfficheAppele();
     void AffichePli3();
     void AffichePli4();
     void AffichePli5();
@@ -311,6 +320,9 @@ private:
     void Glisse(QWidget* image, int x1, int y1);
     // Lays a card face at (x, y), shown and in front.
     void MontreCarte(int carte, int x, int y);
+    // Five players, when the called king has just been laid: the partner is
+    // shown and the piles gather by camp. Running it again changes nothing.
+    void RevelePartenaire();
     // ---- end of the display of the deal ----
 
     // ---- Dialog windows ----
@@ -380,7 +392,8 @@ public:
     // 2000 deals, once in 6000 with the most cautious settings: 50000 deals
     // miss it less than once in 2000 searches, and take well under a second
     // when no hand can bid what was asked. With three players it comes once
-    // in 100 to 300 deals, so the same bound never misses it.
+    // in 100 to 300 deals, with five players once in 15 to 90, so the same
+    // bound never misses it.
     static constexpr int kEssaisDonneForcee = 50000;
     int essaisDonneForcee = kEssaisDonneForcee;
 

@@ -285,6 +285,70 @@ void frmT::AffichePreneur()
 }
 
 // ---------------------------------------------------------------------------
+// The king call and the partner (five players)
+
+void frmT::AfficheChoixRoi()
+{
+    const int w = g.ilargeurcarte;
+    const int h = g.ihauteurcarte;
+    for (int s = 1; s <= 5; ++s) ImgAnnonce(s)->hide();
+    for (int s = 1; s <= 4; ++s) {
+        ImageControl* roi = ROI(s);
+        roi->move(g.ixcentre - 2 * w - 15 + (w + 10) * (s - 1), g.iycentre - h / 2 - (s == g.iroiconseil ? h / 4 : 0));
+        roi->show();
+        roi->setEnabled(true);
+        AuPremierPlan(roi);
+        if (g.ianimjeu > 0) {
+            roi->repaint();
+            AttenteActive(g, 0.05f);
+        }
+    }
+    MAJP("Choisissez le roi appelé");
+}
+
+void frmT::AfficheRoiAppele(i16 suit)
+{
+    for (int s = 1; s <= 5; ++s) ImgAnnonce(s)->hide();
+    if (suit < 1 || suit > 4) return;
+    ImageControl* roi = ROI(suit);
+    roi->move(g.ixcentre - g.ilargeurcarte / 2, g.iycentre - g.ihauteurcarte / 2);
+    roi->show();
+    AuPremierPlan(roi);
+    repaint();
+    MAJP(g.tnomjoueur(g.ipreneur) + " appelle le roi de " + g.tnomcouleur(suit));
+}
+
+void frmT::AfficheAppele()
+{
+    const i16 appele = g.iappeleconnu;
+    if (appele < 1 || appele > 5) return;
+    g.imarqueappele = appele;
+    const bool seul = appele == g.ipreneur;
+    if (appele != 3 && imgPHOTO(appele) != nullptr) {
+        Pictempo1 = seul ? ImgVert : ImgJaune;
+        Pictempo2 = imgPHOTO(appele)->Picture();
+        Image cadre = VersImage(Pictempo1);
+        FusionneImages(cadre, VersImage(Pictempo2));
+        imgPHOTO(appele)->SetPicture(DepuisImage(cadre));
+    }
+    ImgAppele->hide();
+    if (!seul) {
+        const QPoint p = PointMarque(5, appele);
+        i16 x = static_cast<i16>(p.x()), y = static_cast<i16>(p.y());
+        Transfo(x, y);
+        ImgAppele->move(x, y);
+    } else if (g.ipreneur == 3) {
+        ImgAppele->move(ImgPreneur->x() + ImgPreneur->width() + 1, ImgPreneur->y());
+    } else {
+        // In the column of the taker's mark, at the foot of his photograph.
+        ImgAppele->move(ImgPreneur->x(), ImgPreneur->y() + g.ihauteurphoto - ImgPreneur->height() - 10);
+    }
+    AuPremierPlan(ImgAppele);
+    ImgAppele->show();
+    ImgAppele->repaint();
+}
+
+// ---------------------------------------------------------------------------
 // Hands in play
 
 void frmT::AfficheMains()
@@ -314,7 +378,8 @@ void frmT::AfficheMains4()
 
 void frmT::AfficheMains5()
 {
-    // The partner's mark comes back here once the five-player game has it.
+    // A partner known from the start (the king in the shown dog) is marked here.
+    if (g.iappeleconnu > 0) AfficheAppele();
     AfficheMains();
 }
 
@@ -394,6 +459,9 @@ void frmT::AffichePli()
             }
         }
 
+        if (N == 5 && derniere >= 1 && g.iroiappele > 0 && g.tplis(derniere, g.ipli) == g.iroiappele)
+            RevelePartenaire();
+
         // After the user's own card his row closes up.
         if (g.iposition > 1) {
             int s = g.touvreur(g.ipli) + g.iposition - 2;
@@ -452,8 +520,37 @@ void frmT::AffichePli4()
 
 void frmT::AffichePli5()
 {
-    // The partner's reveal and the merge of the piles come with the five-player game.
     AffichePli();
+}
+
+void frmT::RevelePartenaire()
+{
+    AfficheAppele();
+    const i16 preneur = g.ipreneur;
+    int q = preneur + 2 > 5 ? preneur + 2 - 5 : preneur + 2;
+    if (q == g.iappeleconnu) q = q + 1 > 5 ? q + 1 - 5 : q + 1;
+    for (int i = 1; i <= 5; ++i) {
+        // A pile already merged is hidden: a second reveal moves nothing.
+        if (i == preneur || PLIJ(i)->isHidden()) continue;
+        int cible = 0;
+        if (i == g.iappeleconnu)
+            cible = preneur;
+        else if (i != q)
+            cible = q;
+        if (cible == 0) continue;
+        ImageControl* paquet = DOSM(1);
+        PLIJ(i)->hide();
+        paquet->move(PLIJ(i)->pos());
+        paquet->show();
+        PLAY("sons/RAMASSE.WAV", 0, 0);
+        if (g.ianimjeu > 1) {
+            AuPremierPlan(paquet);
+            Glisse(paquet, PLIJ(cible)->x(), PLIJ(cible)->y());
+        }
+        paquet->hide();
+        PLIJ(cible)->show();
+        AuPremierPlan(PLIJ(cible));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -107,6 +107,8 @@ void frmT::Deroule(i16 icart, i16 Index)
         case PhaseEncheres: EtapeEnchere(Index); break;
         case PhaseChienMontre: EtapeChien(); break;
         case PhaseEcart: EtapeEcart(icart, Index); break;
+        case PhaseChoixRoi: EtapeChoixRoi(icart); break;
+        case PhaseRoiAppele: EtapeRoiAppele(Index); break;
         case PhaseDebutJeu: EtapeDebutJeu(); break;
         case PhaseJeu: EtapeCarte(icart, Index); break;
         case PhasePoigneeChoix: EtapePoigneeChoix(icart, Index); break;
@@ -211,6 +213,23 @@ void frmT::EtapeEnchere(i16 Index)
         MAJPP(" Voici le chien !");
         AfficheOK();
         Moteur()->RamasseCartes();
+    } else if (g.njoueurs == 5 && g.ipreneur != 3) {
+        i16 couleur = 0;
+        Moteur()->AppelRoi(couleur);
+        g.iroiappele = static_cast<i16>(14 * couleur);
+        ChercheAppele5(g);
+        AfficheRoiAppele(couleur);
+        PLAY_ROI(g.iroiappele);
+        AfficheOK();
+        g.iphase = PhaseRoiAppele;
+        ActiveMenu();
+    } else if (g.njoueurs == 5) {
+        g.iappeleconnu = 0;
+        g.iroiconseil = 0;
+        g.ijoueur = g.ipreneur;
+        AfficheChoixRoi();
+        g.iphase = PhaseChoixRoi;
+        ActiveMenu();
     } else if (g.icontrat <= Garde) {
         g.iphase = PhaseChienMontre;
         ActiveMenu();
@@ -298,6 +317,44 @@ void frmT::EtapeEcart(i16 icart, i16 Index)
     PreparationDebutJeu();
     g.iphase = PhaseDebutJeu;
     ActiveMenu();
+    Horloge();
+}
+
+// Phase 14: the user, as taker, has clicked the king of suit icart.
+void frmT::EtapeChoixRoi(i16 icart)
+{
+    if (icart < 1 || icart > 4) return;
+    g.iroiappele = static_cast<i16>(14 * icart);
+    ChercheAppele5(g);
+    AfficheRoiAppele(icart);
+    PLAY_ROI(g.iroiappele);
+    g.iphase = PhaseRoiAppele;
+    ActiveMenu();
+    AfficheOK();
+    Horloge();
+}
+
+// Phase 15: the called king has been seen; the dog is shown (prise, garde)
+// or play starts at once, the OK button staying until the first tick.
+void frmT::EtapeRoiAppele(i16 Index)
+{
+    if (Index != 1) return;
+    Efface_Rois();
+    if (g.icontrat >= GardeSans) {
+        EcritJeu(g);
+        ChienCommeEcart(g);
+        PreparationDebutJeu();
+        g.iphase = PhaseDebutJeu;
+        ActiveMenu();
+    } else {
+        g.iphase = PhaseChienMontre;
+        ActiveMenu();
+        AfficheChien();
+        MAJPP(" Voici le chien !");
+        AfficheOK();
+        // The king lies in the dog: the taker plays alone, and all can see it.
+        if (g.iappeleconnu == g.ipreneur) AfficheAppele();
+    }
     Horloge();
 }
 

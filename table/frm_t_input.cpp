@@ -21,6 +21,8 @@ void frmT::ConnecteJeu()
         connect(CONTRAT(i), &QAbstractButton::clicked, this, [this, i] { CONTRAT_Click(static_cast<i16>(i)); });
     for (int i = 0; i <= 3; ++i)
         connect(SCOREOK(i), &QAbstractButton::clicked, this, [this, i] { SCOREOK_Click(static_cast<i16>(i)); });
+    for (int i = 1; i <= 4; ++i)
+        connect(ROI(i), &ImageControl::clicked, this, [this, i] { ROI_Click(static_cast<i16>(i)); });
     connect(OK, &QAbstractButton::clicked, this, [this] { OK_Click(); });
     connect(Fond, &ImageControl::mousePressed, this, [this](Qt::MouseButton b) { Fond_MouseDown(b); });
     connect(mnuGo, &QAction::triggered, this, [this] { mnuGo_Click(); });
@@ -80,6 +82,16 @@ void frmT::OK_Click()
         }
     }
     Deroule(0, 1);
+}
+
+void frmT::ROI_Click(i16 Index)
+{
+    if (Differe([this, Index] { ROI_Click(Index); })) return;
+    if (Index < 1 || Index > 4 || g.iphase != PhaseChoixRoi) return;
+    // A click kept during a step counts only if the king is still offered.
+    if (ROI(Index)->isHidden() || !ROI(Index)->isEnabled()) return;
+    Efface_Rois();
+    Deroule(Index, 0);
 }
 
 void frmT::SCOREOK_Click(i16 Index)
@@ -157,6 +169,16 @@ void frmT::Fond_MouseDown(Qt::MouseButton bouton)
     }
     if (g.ijoueur != 3) return;
     const int p = g.iphase;
+    if (p == PhaseChoixRoi) {
+        // The king the computer would call is raised at once, without a walk.
+        if (Moteur() == nullptr) return;
+        Etape etape(*this);
+        i16 couleur = 0;
+        Moteur()->AppelRoi(couleur);
+        g.iroiconseil = couleur;
+        AfficheChoixRoi();
+        return;
+    }
     if (p != PhaseEncheres && p != PhaseEcart && p != PhaseJeu && p != PhasePoigneeChoix) return;
     Fond->setEnabled(false);
     ASSIST();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/flow.h"
 #include "tests/support/table5.h"
 
 namespace belvorix::testing::cinq {

@@ -82,6 +82,8 @@ TEST(DonneForcee, TheKeptPackEndsAsIfEveryAttemptRewroteIt)
         {"no kept pack yet", std::nullopt, 50000.0f, Garde, 500, Issue::ApresPlusieurs},
         {"three players, after several attempts", JeuALaMain(), 2000.0f, GardeSans, 500, Issue::ApresPlusieurs, 3},
         {"three players, in vain", JeuALaMain(), 1000.0f, GardeContre, 12, Issue::EnVain, 3},
+        {"five players, after several attempts", JeuALaMain(), 2000.0f, GardeContre, 500, Issue::ApresPlusieurs, 5},
+        {"five players, in vain", JeuALaMain(), 1000.0f, Prise, 3, Issue::EnVain, 5},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -1,7 +1,8 @@
-// A four-player game at the table for the game flow's tests: a fresh game
-// folder with a fixed kept pack, the fake clock (every pause ends after a few
-// readings), recording boxes, and a driver that plays the computer seats by
-// running the flow timer's ticks at once and the user by clicks.
+// A game at the table for the game flow's tests, four players unless told: a
+// fresh game folder with a fixed kept pack, the fake clock (every pause ends
+// after a few readings), recording boxes, and a driver that plays the
+// computer seats by running the flow timer's ticks at once and the user by
+// clicks.
 #pragma once
 
 #include <QtTest>
@@ -177,6 +178,8 @@ public:
 
     // The user's bid when his turn comes (the button must be enabled, else he passes).
     i16 enchereUtilisateur = Passe;
+    // Five players: the suit of the king the user calls as taker.
+    i16 roiUtilisateur = 1;
     // Chooses the user's discard in phase 4; unset, the lowest plain cards.
     std::function<void()> ecartUtilisateur;
     // Card clicks the flow refused on the user's turns.
@@ -249,6 +252,10 @@ public:
             else
                 EcartParDefaut();
             Clic(w.OK);
+            return true;
+        }
+        if (p == PhaseChoixRoi && Montre(w.ROI(roiUtilisateur))) {
+            Clic(w.ROI(roiUtilisateur));
             return true;
         }
         if (p == PhaseJeu && g.ijoueur == 3 && g.iposition <= g.njoueurs) return JoueCarte();

@@ -5,7 +5,8 @@
 # OK where the table asks for it, and on his turns clicks his cards from left
 # to right until one is taken. The deal is re-seeded from the clock, so the
 # script does not know what comes: an all-pass deal, a lone petit or a
-# handful question are met as they come. It ends when "stat4.cfg" appears.
+# handful question are met as they come. It ends when "stat4.cfg" appears;
+# it fails when the table stays the same for WAIT seconds.
 # Usage: real_deal_test.sh GAME_FOLDER SCREENSHOT_FOLDER
 set -eu
 
@@ -19,56 +20,76 @@ TOOLS="xdotool import convert compare"
 # One second after each trick, the animation on.
 prepare_game 1 5
 start_game
+four_players
 
-# The four-player picture at (269, 270), 64 x 120; the table comes.
-clic $((269 + 32)) $((270 + 60))
-sleep 3
-alive "player count"
+# The tricks are played in the middle of the table; Continuer is the first
+# of the end-of-deal buttons (x 110, y 505, 98 x 30).
+MIDDLE=$(area 300 200 247 120)
+CONTINUER=$(area 80 20 118 510)
 
-# The deck at (365, 210).
-clic 397 270
-START=$(date +%s)
-sleep 2
-alive "deck"
-shot 1-auction
+# The deck; the auction once the hand is dealt.
+START=$(ticks)
+deal
+wait_screen_settles "the auction at rest" "$PLAY" 2
+keep 1-auction
 
 # Passe is the first of the five bid buttons along the bottom edge (x 177,
 # y 510, 80 x 30); OK stands in the middle of the bottom edge (x 362, y 505,
-# 70 x 30); the user's cards lie with their top at y 370, one every 21 pixels
-# from x 184 at most.
+# 70 x 30), where Garde stands in the auction: it is clicked only when the
+# bid buttons are gone. The user's cards lie from x 184, one every 21
+# pixels.
+PASSE=$(area 80 28 177 510)
+OK=$(area 60 24 367 508)
 TRICK=""
+SEEN=""
+MOVED=$(ticks)
 while [ ! -f "$WORK/game/stat4.cfg" ]; do
-    NOW=$(date +%s)
-    [ $((NOW - START)) -le 300 ] || { shot timeout; fail "no deal scored after 300 s"; }
+    [ "$(ticks)" -lt $((START + 36000)) ] || fail "no deal scored after 360 s"
     alive "deal"
-    boxes
-    clic 217 525
-    clic 397 520
-    x=190
-    while [ $x -le 600 ]; do
-        [ -f "$WORK/game/stat4.cfg" ] && break
-        clic $x 430
-        x=$((x + 21))
-    done
-    if [ -z "$TRICK" ] && [ $((NOW - START)) -ge 50 ]; then
-        shot 2-trick
-        TRICK=1
+    for w in $(others); do answer "$w"; done
+    if grab; then
+        now=$(print_of "$WORK/now.ppm" "$PLAY")
+        if [ "$now" != "$SEEN" ]; then
+            SEEN=$now
+            MOVED=$(ticks)
+        fi
+        [ "$(ticks)" -lt $((MOVED + WAIT * 100)) ] || fail "the table stayed the same for $WAIT s during the deal"
+        # A trick on the table, once the play has begun.
+        if [ -z "$TRICK" ] && [ "$(ticks)" -ge $((START + 3000)) ] && ! dark "$MIDDLE"; then
+            keep 2-trick
+            TRICK=1
+        fi
+        if light "$PASSE"; then
+            clic 217 525
+        elif light "$OK"; then
+            clic 397 520
+        else
+            x=190
+            while [ $x -le 600 ] && [ ! -f "$WORK/game/stat4.cfg" ]; do
+                clic $x 430
+                x=$((x + 21))
+            done
+        fi
     fi
     sleep 0.3
 done
 
-# The result sounds, then the score and the end-of-deal buttons.
-sleep 5
-alive "end of the deal"
-xdotool search --onlyvisible --pid "$PID" >/dev/null 2>&1 || fail "the window is gone"
-boxes
-shot 3-end-of-deal
+# The result sounds, then the score and the end-of-deal buttons; any box
+# on the way gets its default answer.
+deal_over() {
+    for w in $(others); do answer "$w"; done
+    grab && light "$CONTINUER"
+}
+wait_for "the end-of-deal buttons" deal_over
+wait_screen_settles "the end of the deal at rest" "$PLAY"
+[ -z "$(others)" ] || fail "a box stays open at the end of the deal"
+keep 3-end-of-deal
 [ -n "$TRICK" ] || cp "$SHOTS/3-end-of-deal.png" "$SHOTS/2-trick.png"
-[ -s "$WORK/game/stat4.cfg" ] || fail "stat4.cfg is empty"
-[ -s "$WORK/game/JEU.T" ] || fail "the kept pack was not written"
+wait_file "$WORK/game/stat4.cfg" "the statistics in stat4.cfg"
+wait_file "$WORK/game/JEU.T" "the kept pack in JEU.T"
 
 for s in 1-auction 2-trick 3-end-of-deal; do not_blank "$s"; done
 
 # Quitter through the menu; the deal is over, so the game asks first.
 quit_by_menu asks
-echo "real deal test: ok (screens in $SHOTS)"
+echo "real deal test: ok (screens in $SHOTS, $(since "$START") s from the deck to the end)"

@@ -13,159 +13,110 @@ NAME="real menus test"
 TOOLS="xdotool import convert compare"
 . "$(dirname "$0")/real_common.sh"
 
-# The whole screen: menus and dialogs are windows of their own.
+# The whole screen once it is still: menus and dialogs are windows of their
+# own, drawn once shown. A text cursor blinks every half second.
 screen() {
-    import -window root "$SHOTS/$1.png"
+    GRAB=root
+    wait_screen_settles "the screen still for $1" 1024x768+0+0 0.3
+    GRAB=""
+    keep "$1"
     not_blank "$1"
-}
-
-# Waits for a visible window of the program with that exact title, and
-# gives it the keyboard.
-window_titled() {
-    i=0
-    found=""
-    while [ -z "$found" ]; do
-        i=$((i + 1))
-        [ $i -le 50 ] || fail "no window titled '$1'"
-        found=$(xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] || sleep 0.2
-    done
-    focus "$found"
-    sleep 0.5
-}
-
-# A search can miss a window that is being remapped: gone means absent from
-# three searches in a row.
-gone_titled() {
-    i=0
-    absent=0
-    while [ $absent -lt 3 ]; do
-        i=$((i + 1))
-        [ $i -le 100 ] || fail "the window '$1' stays open"
-        if xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" >/dev/null 2>&1; then
-            absent=0
-        else
-            absent=$((absent + 1))
-        fi
-        sleep 0.2
-    done
 }
 
 # The file name typed into the dialog that has the keyboard, then Return.
 type_name() {
     xdotool key ctrl+a
-    sleep 0.2
     xdotool type --delay 60 "$1"
-    sleep 0.4
     xdotool key Return
-}
-
-# A busy machine may write the file a moment after the dialog has gone.
-wait_file() {
-    i=0
-    while [ ! -s "$1" ]; do
-        i=$((i + 1))
-        [ $i -le 75 ] || fail "$2 (files there: $(cd "$(dirname "$1")" && ls -- *.tr4 2>/dev/null | tr '\n' ' '))"
-        sleep 0.2
-    done
-    sleep 0.2
-}
-
-focus_table() {
-    focus "$WID"
-    sleep 0.3
 }
 
 prepare_game 2 5
 start_game
 
 # Four players: the table ready.
-clic $((269 + 32)) $((270 + 60))
-sleep 3
-alive "after the player count"
+four_players
 shot table-ready
 
 # Options > Animation > Délai après chaque pli, then Options > Tactique >
 # Niveau de jeu, by their keys.
-focus_table
-xdotool key alt+o
-sleep 0.5
-xdotool key a
-sleep 0.5
-xdotool key d
-sleep 0.7
+menu o a d
 screen 1-options-pause-menu
 xdotool key Escape
-sleep 0.3
+wait_menus 2
 xdotool key Escape
-sleep 0.3
+wait_menus 1
 xdotool key c
-sleep 0.5
+wait_menus 2
 xdotool key n
-sleep 0.7
+wait_menus 3
 screen 2-options-level-menu
 # A click on the bare table closes the menus.
 clic 600 400
-sleep 0.5
-alive "with the menus open"
+wait_no_box "the menus to close after a click on the table"
 
 # Jeu > Charger...: the open dialog, cancelled.
-focus_table
-xdotool key alt+j
-sleep 0.5
+menu j
 xdotool key c
-window_titled "Ouvrir"
+wait_window "Ouvrir"
+focus "$FOUND"
 screen 3-open-dialog
 xdotool key Escape
-gone_titled "Ouvrir"
+wait_window_gone "Ouvrir"
 
 # A deal: the deck, then Jeu > Enregistrer... during its auction.
-clic 397 270
-sleep 2
-alive "when the deal began"
-focus_table
-xdotool key alt+j
-sleep 0.5
+deal
+menu j
 xdotool key e
-window_titled "Enregistrer sous"
+wait_window "Enregistrer sous"
+focus "$FOUND"
 screen 4-save-dialog
 type_name essai
-gone_titled "Enregistrer sous"
-wait_file "$WORK/game/essai.tr4" "the deal was not saved as essai.tr4"
+wait_window_gone "Enregistrer sous"
+wait_file "$WORK/game/essai.tr4" "the deal saved as essai.tr4"
 [ "$(wc -l <"$WORK/game/essai.tr4")" -eq 80 ] || fail "essai.tr4 does not hold 80 lines"
 [ "$(head -n 1 "$WORK/game/essai.tr4" | tr -d '\r')" = 4 ] || fail "essai.tr4 is not a four-player deal"
 cp "$WORK/game/essai.tr4" "$SHOTS/essai.tr4"
 
 # The same name again: the question before replacing it; Oui.
-focus_table
-xdotool key alt+j
-sleep 0.5
+menu j
 xdotool key e
-window_titled "Enregistrer sous"
+wait_window "Enregistrer sous"
+focus "$FOUND"
+DIALOG=$FOUND
 type_name essai
-sleep 1
+# The question bears the dialog's title.
+question() {
+    QUESTION=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Enregistrer sous$' 2>/dev/null |
+        grep -vx "$DIALOG" | head -n 1 || true)
+    [ -n "$QUESTION" ]
+}
+wait_for "the question before replacing essai.tr4" question
+focus "$QUESTION"
 screen 5-replace-question
 xdotool key Return
-gone_titled "Enregistrer sous"
+wait_window_gone "Enregistrer sous"
+wait_no_box
 alive "after saving"
+wait_file "$WORK/game/essai.tr4" "essai.tr4 written again"
 
 # Arrêter, four players again, and the saved deal loaded.
-focus_table
-xdotool key alt+j
-sleep 0.5
+PICTURES_ONLY=$(area 100 100 350 400)
+player_count_again() {
+    grab && light "$FOUR" && dark "$PICTURES_ONLY"
+}
+menu j
 xdotool key a
-sleep 3
-clic $((269 + 32)) $((270 + 60))
-sleep 3
-focus_table
-xdotool key alt+j
-sleep 0.5
+wait_for "the player-count screen after Arrêter" player_count_again
+wait_screen_settles "the player-count screen at rest" "$PLAY"
+four_players
+menu j
 xdotool key c
-window_titled "Ouvrir"
+wait_window "Ouvrir"
+focus "$FOUND"
 type_name essai.tr4
-gone_titled "Ouvrir"
-sleep 1
-alive "after loading"
+wait_window_gone "Ouvrir"
+wait_screen_changes "the loaded deal" "$PLAY" "$SHOTS/table-ready.png"
+wait_screen_settles "the loaded deal at rest" "$PLAY"
 screen 6-loaded-deal
 shot loaded
 diff=$(compare -metric AE "$SHOTS/table-ready.png" "$SHOTS/loaded.png" null: 2>&1 || true)

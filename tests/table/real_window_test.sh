@@ -16,11 +16,7 @@ prepare_game 2 5
 start_game
 shot 1-player-count
 
-# The four-player picture stands at (269, 270), 64 x 120.
-clic $((269 + 32)) $((270 + 60))
-sleep 3
-alive "after the player count"
-xdotool search --onlyvisible --pid "$PID" >/dev/null 2>&1 || fail "the window is gone"
+four_players
 shot 2-table-ready
 
 # Both screens show something, and not the same thing.

@@ -85,12 +85,6 @@ void TableStartupTest::startupReachesThePlayerCountScreenThenTheTable()
     QCOMPARE(quatre.pixel(2, 2) & 0xFFFFFFu, 0xFF0000u);
     QCOMPARE(w.Tapis.size(), QSize(850, 600));
 
-    // Five players are not dealt yet.
-    QTest::mouseClick(w.NBJOUEUR(5), Qt::LeftButton);
-    QTest::qWait(700);
-    QCOMPARE(w.g.iphase, -1);
-    QCOMPARE(w.g.njoueurs, 4);
-
     QTest::mouseClick(w.NBJOUEUR(4), Qt::LeftButton);
     QVERIFY(!w.NBJOUEUR(4)->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.DOSM(1)->isVisible(), 5000);
