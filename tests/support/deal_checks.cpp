@@ -208,6 +208,16 @@ void VerificateurDonne::operator()(GameState& g, const Evenement& ev)
         }
         break;
     }
+    case Etape::Roi: {
+        EXPECT_EQ(n, 5) << "only five players call a king";
+        EXPECT_TRUE(ev.valeur == 14 || ev.valeur == 28 || ev.valeur == 42 || ev.valeur == 56) << ev.valeur;
+        // Its holder, or the taker himself when it lies in the dog.
+        int detenteur = g.ipreneur;
+        for (int s = 1; s <= n; ++s)
+            if (Tient(g, s, ev.valeur)) detenteur = s;
+        EXPECT_EQ(ev.siege, detenteur);
+        break;
+    }
     case Etape::Chelem:
         ++chelems;
         EXPECT_EQ(n, 4) << "only four players announce a slam";
@@ -258,7 +268,10 @@ void VerificateurDonne::operator()(GameState& g, const Evenement& ev)
         i32 somme = 0;
         for (int s = 1; s <= n; ++s) {
             somme += g.tscore(s);
-            EXPECT_EQ(g.tscore(s) - scoresAvant(s), s == ev.siege ? PartDuPreneur(g) * ev.valeur : -ev.valeur)
+            // Five players: the partner wins or loses the total once.
+            const bool partenaire = n == 5 && s == g.iappele && g.iappele != g.ipreneur;
+            EXPECT_EQ(g.tscore(s) - scoresAvant(s),
+                      s == ev.siege ? PartDuPreneur(g) * ev.valeur : partenaire ? ev.valeur : -ev.valeur)
                 << "seat " << s;
         }
         EXPECT_EQ(somme, 0);

@@ -67,6 +67,31 @@ public:
     Moteur4 m;
 };
 
+class Moteur5Pilote final : public MoteurJeu {
+public:
+    explicit Moteur5Pilote(GameState& g) : m(g) {}
+
+    int Joueurs() const override { return 5; }
+    void Distribue(i16& petitSeul) override { Distribue5(m, petitSeul); }
+    void Enchere() override
+    {
+        i16 bouts = 0, points = 0;
+        Enchere5(m, bouts, points, m.g.ienchere, 0);
+    }
+    void AppelRoi(i16& couleur) override { AppelRoi5(m, couleur); }
+    void Ecart() override { Ecart5(m); }
+    void Bilan(i16 evenement) override { Bilan5(m, evenement); }
+    void DecideChelem(i16 demande) override { DecideChelem5(m, demande); }
+    void JouePreneur() override { JouePreneur5(m); }
+    void JoueDefense() override { JoueDefense5(m); }
+    void FinPli() override { FinPli5(m); }
+    void RamasseCartes() override { RamasseCartes5(m); }
+    void RamassePaquet() override { RamassePaquet5(m); }
+    void MarqueDonne(i16 mode) override { MarqueDonne5(m, mode); }
+
+    Moteur5 m;
+};
+
 std::string DossierTemporaire()
 {
     std::error_code ec;
@@ -83,7 +108,7 @@ std::string Decrit(const Evenement& ev)
 {
     static const char* const kNoms[] = {"donne",  "annulee", "enchere", "tous-passent", "ecart",
                                         "debut",  "chelem",  "choix",   "poignee",      "carte",
-                                        "pli",    "ramasse", "score"};
+                                        "pli",    "ramasse", "score",   "roi"};
     return std::string(kNoms[static_cast<int>(ev.etape)]) + " " + std::to_string(ev.siege) + " " +
            std::to_string(ev.valeur);
 }
@@ -139,6 +164,13 @@ DealDriver::DealDriver(std::uint64_t graine, int joueurs)
     case 4: {
         auto m = std::make_unique<Moteur4Pilote>(g);
         moteur4 = &m->m;
+        feuilles_ = &m->m.feuilles;
+        moteur_ = std::move(m);
+        break;
+    }
+    case 5: {
+        auto m = std::make_unique<Moteur5Pilote>(g);
+        moteur5 = &m->m;
         feuilles_ = &m->m.feuilles;
         moteur_ = std::move(m);
         break;
@@ -220,7 +252,15 @@ ResultatDonne DealDriver::JoueDonne()
         return {Issue::TousPasse};
     }
 
-    // Five players: the taker calls his king here, before the dog.
+    // Five players: the taker calls his king before the dog, as a computer
+    // taker does at the table.
+    if (g.njoueurs == 5) {
+        i16 couleur = 0;
+        m.AppelRoi(couleur);
+        g.iroiappele = static_cast<i16>(14 * couleur);
+        ChercheAppele5(g);
+        Signale(Etape::Roi, g.iappele, g.iroiappele);
+    }
 
     if (g.icontrat <= Garde) {
         m.Ecart();

@@ -16,6 +16,7 @@
 
 #include "engine3/engine3.h"
 #include "engine4/engine4.h"
+#include "engine5/engine5.h"
 #include "engines/moteurs.h"
 #include "tests/support/fake_window.h"
 
@@ -34,7 +35,8 @@ enum class Etape {
     Carte,      // siege plays valeur: validated and Bilan done, not yet in the trick
     FinPli,     // trick valeur closed, won by siege
     Ramassage,  // the pack for the next deal is gathered
-    Score       // scored; siege the taker, valeur the deal's total
+    Score,      // scored; siege the taker, valeur the deal's total
+    Roi         // five players: the taker called a king; siege its holder, valeur the king
 };
 
 struct Evenement {
@@ -88,7 +90,7 @@ private:
 
 class DealDriver {
 public:
-    // joueurs: the player count, 3 or 4.
+    // joueurs: the player count, 3, 4 or 5.
     explicit DealDriver(std::uint64_t graine = 141, int joueurs = 4);
 
     DossierDonnees dossier;
@@ -101,6 +103,7 @@ public:
     // records or swap its trees; null for the other count.
     Moteur3* moteur3 = nullptr;
     Moteur4* moteur4 = nullptr;
+    Moteur5* moteur5 = nullptr;
 
     Controle controle;
     bool couper = true;       // cut the pack before dealing
