@@ -102,11 +102,15 @@ int Gagnant(const GameState& g)
     const int n = g.njoueurs;
     auto carte = [&](int p) { return static_cast<int>(g.tplis(p, pli)); };
     auto siege = [&](int p) { return (g.touvreur(pli) + p - 2) % n + 1; };
+    // With five players the taker's camp is the taker and the called king's
+    // holder.
+    auto camp = [&](int s) { return s == g.ipreneur || (n == 5 && s == g.iappele); };
     bool toutAuPreneur = true;
     for (int t = 1; t < pli; ++t)
-        if (g.tgagnant(t) != g.ipreneur) toutAuPreneur = false;
-    // The Excuse led to the last trick after a clean sweep wins it.
-    if (pli == g.ncartes && carte(1) == 57 && toutAuPreneur) return siege(1);
+        if (!camp(g.tgagnant(t))) toutAuPreneur = false;
+    // The Excuse led to the last trick after a clean sweep wins it; with five
+    // players the trick goes to the taker, whichever of the two led it.
+    if (pli == g.ncartes && carte(1) == 57 && toutAuPreneur) return n == 5 ? g.ipreneur : siege(1);
     int meilleur = 0;
     for (int p = 1; p <= n; ++p)
         if (Atout(carte(p)) && (meilleur == 0 || carte(p) > carte(meilleur))) meilleur = p;
