@@ -341,7 +341,9 @@ player_count_screen() {
 start_game() {
     cd "$WORK"
     if [ -n "${BELVORIX_FAKETIME:-}" ]; then
-        LD_PRELOAD=$FAKETIME_LIB FAKETIME="@$BELVORIX_FAKETIME" \
+        # A test command itself run under faketime shares its clock with its
+        # children through FAKETIME_SHARED: the game keeps a clock of its own.
+        env -u FAKETIME_SHARED LD_PRELOAD=$FAKETIME_LIB FAKETIME="@$BELVORIX_FAKETIME" \
             QT_LOGGING_RULES="qt.qpa.plugin.debug=true" \
             QT_MESSAGE_PATTERN="%{time yyyy-MM-dd hh:mm:ss} %{message}" \
             QT_QPA_PLATFORM=xcb "$WORK/game/Belvorin" >"$WORK/program.log" 2>&1 &
