@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine3/engine3.h"
+#include "state/card_rules.h"
 #include "state/cards.h"
 #include "state/statistics.h"
 
@@ -50,18 +51,7 @@ void FinPli3(Moteur3& m)
         premier = 2;
     }
 
-    bool coupe = false;
-    for (int i = 1; i <= 3; ++i)
-        if (carte(i) > kExcuse) coupe = true;
-
-    int f = premier;
-    for (int i = 2; i <= 3; ++i) {
-        if (coupe) {
-            if (carte(i) >= carte(f)) f = i;
-        } else if (g.tcouleur(carte(i)) == couleur && carte(i) >= carte(f)) {
-            f = i;
-        }
-    }
+    int f = PositionGagnante(g, pli, 3, premier, couleur);
     if (excuseChelem) f = 1;
 
     g.igagnant = static_cast<i16>(Siege3(g.iouvreur + f - 1));

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine4/engine4.h"
+#include "state/card_rules.h"
 #include "state/cards.h"
 #include "state/discard.h"
 #include "state/statistics.h"
@@ -55,18 +56,7 @@ void FinPli4(Moteur4& m)
         premier = 2;
     }
 
-    bool coupe = false;
-    for (int i = 1; i <= 4; ++i)
-        if (carte(i) > kExcuse) coupe = true;
-
-    int w = premier;
-    for (int i = 2; i <= 4; ++i) {
-        if (coupe) {
-            if (carte(i) >= carte(w)) w = i;
-        } else if (g.tcouleur(carte(i)) == couleur && carte(i) >= carte(w)) {
-            w = i;
-        }
-    }
+    int w = PositionGagnante(g, pli, 4, premier, couleur);
     if (excuseChelem) w = 1;
 
     g.igagnant = static_cast<i16>(Siege4(g.iouvreur + w - 1));

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine5/engine5.h"
+#include "state/card_rules.h"
 #include "state/cards.h"
 #include "state/statistics.h"
 
@@ -63,18 +64,7 @@ void FinPli5(Moteur5& m)
         premier = 2;
     }
 
-    bool coupe = false;
-    for (int i = 1; i <= 5; ++i)
-        if (carte(i) > kExcuse) coupe = true;
-
-    int f = premier;
-    for (int i = 2; i <= 5; ++i) {
-        if (coupe) {
-            if (carte(i) >= carte(f)) f = i;
-        } else if (g.tcouleur(carte(i)) == couleur && carte(i) >= carte(f)) {
-            f = i;
-        }
-    }
+    int f = PositionGagnante(g, pli, 5, premier, couleur);
     if (excuseChelem) f = 1;
 
     g.igagnant = static_cast<i16>(Siege5(g.iouvreur + f - 1));

@@ -133,4 +133,21 @@ void CarteSecours(GameState& g, i16& carte)
         if (g.tmains(j, k) > 0) carte = g.tmains(j, k);
 }
 
+int PositionGagnante(const GameState& g, int pli, int joueurs, int premier, int couleur)
+{
+    auto carte = [&](int position) { return static_cast<int>(g.tplis(position, pli)); };
+    bool coupe = false;
+    for (int i = 1; i <= joueurs; ++i)
+        if (carte(i) > 57) coupe = true;
+    int f = premier;
+    for (int i = 2; i <= joueurs; ++i) {
+        if (coupe) {
+            if (carte(i) >= carte(f)) f = i;
+        } else if (g.tcouleur(carte(i)) == couleur && carte(i) >= carte(f)) {
+            f = i;
+        }
+    }
+    return f;
+}
+
 } // namespace belvorix
