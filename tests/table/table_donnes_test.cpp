@@ -13,6 +13,7 @@
 
 #include "engines/donne_forcee.h"
 #include "state/cards.h"
+#include "tests/table/file_dialog.h"
 #include "tests/table/flow_fixture.h"
 
 using namespace belvorix;
@@ -98,45 +99,6 @@ std::vector<i16> Valeurs(const GameState& etat)
         Enchere4(m, bouts, points, g.ienchere, 0);
         r[static_cast<std::size_t>(s)] = g.ienchere;
     }
-    return r;
-}
-
-// Acts on the next file dialog once it is open; gives up after some 5 s.
-void AuDialogue(std::function<void(QFileDialog&)> action)
-{
-    auto* minuterie = new QTimer;
-    auto attentes = std::make_shared<int>(0);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, attentes, action] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (d == nullptr && ++*attentes < 500) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        if (d == nullptr) return;
-        action(*d);
-        // A check that failed inside the action leaves no dialog behind.
-        if (d->isVisible()) d->reject();
-    });
-    minuterie->start(10);
-}
-
-QLineEdit* ChampNom(QFileDialog& d)
-{
-    return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
-
-// The name typed in the dialog, then its Save or Open button.
-void Choisit(QFileDialog& d, const QString& nom)
-{
-    ChampNom(d)->setText(nom);
-    static_cast<QDialog&>(d).accept();
-}
-
-QStringList LignesDe(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList r = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& l : r) l = l.trimmed();
     return r;
 }
 

@@ -15,44 +15,13 @@
 
 #include "state/cards.h"
 #include "state/flow.h"
+#include "tests/table/file_dialog.h"
 #include "tests/table/flow_fixture.h"
 
 using namespace belvorix;
 using namespace belvorix::testing;
 
 namespace {
-
-QStringList LignesDe(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList r = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& l : r) l = l.trimmed();
-    return r;
-}
-
-// Runs the action on the file dialog as soon as it is open.
-void AuDialogue(std::function<void(QFileDialog&)> action)
-{
-    auto* minuterie = new QTimer;
-    auto attentes = std::make_shared<int>(0);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, attentes, action] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (d == nullptr && ++*attentes < 3000) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        if (d == nullptr) return;
-        action(*d);
-        if (d->isVisible()) d->reject();
-    });
-    minuterie->start(10);
-}
-
-void Choisit(QFileDialog& d, const QString& nom)
-{
-    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(nom);
-    static_cast<QDialog&>(d).accept();
-}
 
 // A deal for the user as taker, dealt by seat 2 so that he bids first: every
 // trump from the 8 up and the Excuse; no king in his hand, the king of hearts
