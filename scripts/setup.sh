@@ -53,6 +53,10 @@ test)
     build build-test all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
     ctest --test-dir "$ROOT/build-test" --output-on-failure -j "$JOBS"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # The sanitizer must be the first library loaded: a preloaded one (a
+    # clock faked for the whole command) stays out; the core's tests run on
+    # fake clocks of their own.
+    unset LD_PRELOAD
     build build-asan all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBELVORIX_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS" -L core
