@@ -1,7 +1,10 @@
-// The cost of the five-player knowledge update.
+// The cost of the five-player knowledge update: one card mid-deal, and the
+// 76 calls of a whole deal (start of play and every card).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "engine5/knowledge.h"
 #include "tests/support/knowledge_oracle5.h"
@@ -71,5 +74,37 @@ void BM_Bilan5CarteMiDonne(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Bilan5CarteMiDonne)->Unit(benchmark::kMicrosecond);
+
+// A whole garde deal of random legal cards, replayed from its deal: the start
+// of play and the 75 cards, each with the trick state and its update.
+void BM_Bilan5DonneEntiere(benchmark::State& state)
+{
+    constexpr std::uint32_t kGraine = 23;
+    std::vector<i16> cartes;
+    {
+        GameState g;
+        Connaissance5 k;
+        std::mt19937 rng(kGraine);
+        DonneAuHasard5(g, kGraine, 2, Garde, Coeur);
+        CommenceJeu5(g, k, 3);
+        while (cartes.size() < 75) {
+            cartes.push_back(CarteLegaleAuHasard5(g, rng));
+            JoueCarte5(g, k, cartes.back());
+        }
+        if (k.contradictions != 0) state.SkipWithError("the recorded deal contradicts the knowledge");
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<GameState>();
+        Connaissance5 k;
+        DonneAuHasard5(*g, kGraine, 2, Garde, Coeur);
+        state.ResumeTiming();
+        CommenceJeu5(*g, k, 3);
+        for (i16 c : cartes) JoueCarte5(*g, k, c);
+        benchmark::DoNotOptimize(g->NBATOUT(0));
+    }
+    state.SetItemsProcessed(state.iterations() * 76);
+}
+BENCHMARK(BM_Bilan5DonneEntiere)->Unit(benchmark::kMicrosecond);
 
 } // namespace
