@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engines/adaptateurs.h"
 #include "state/card_rules.h"
 #include "state/cards.h"
 #include "state/discard.h"
@@ -15,82 +16,6 @@
 namespace belvorix::testing {
 
 namespace {
-
-// The flow's interface over an engine the driver owns, so that a test can
-// still reach the engine's own records. Each call is the one the engine
-// factory makes for the count.
-class Moteur3Pilote final : public MoteurJeu {
-public:
-    explicit Moteur3Pilote(GameState& g) : m(g) {}
-
-    int Joueurs() const override { return 3; }
-    void Distribue(i16& petitSeul) override { Distribue3(m, petitSeul); }
-    void Enchere() override
-    {
-        i16 bouts = 0, points = 0;
-        Enchere3(m, bouts, points, m.g.ienchere, 0);
-    }
-    void Ecart() override { Ecart3(m); }
-    void Bilan(i16 evenement) override { Bilan3(m, evenement); }
-    void DecideChelem(i16 demande) override { DecideChelem3(m, demande); }
-    void JouePreneur() override { JouePreneur3(m); }
-    void JoueDefense() override { JoueDefense3(m); }
-    void FinPli() override { FinPli3(m); }
-    void RamasseCartes() override { RamasseCartes3(m); }
-    void RamassePaquet() override { RamassePaquet3(m); }
-    void MarqueDonne(i16 mode) override { MarqueDonne3(m, mode); }
-
-    Moteur3 m;
-};
-
-class Moteur4Pilote final : public MoteurJeu {
-public:
-    explicit Moteur4Pilote(GameState& g) : m(g) {}
-
-    int Joueurs() const override { return 4; }
-    void Distribue(i16& petitSeul) override { Distribue4(m, petitSeul); }
-    void Enchere() override
-    {
-        i16 bouts = 0, points = 0;
-        Enchere4(m, bouts, points, m.g.ienchere, 0);
-    }
-    void Ecart() override { Ecart4(m); }
-    void Bilan(i16 evenement) override { Bilan4(m, evenement); }
-    void DecideChelem(i16 demande) override { DecideChelem4(m, demande); }
-    void JouePreneur() override { JouePreneur4(m); }
-    void JoueDefense() override { JoueDefense4(m); }
-    void FinPli() override { FinPli4(m); }
-    void RamasseCartes() override { RamasseCartes4(m); }
-    void RamassePaquet() override { RamassePaquet4(m); }
-    void MarqueDonne(i16 mode) override { MarqueDonne4(m, mode); }
-
-    Moteur4 m;
-};
-
-class Moteur5Pilote final : public MoteurJeu {
-public:
-    explicit Moteur5Pilote(GameState& g) : m(g) {}
-
-    int Joueurs() const override { return 5; }
-    void Distribue(i16& petitSeul) override { Distribue5(m, petitSeul); }
-    void Enchere() override
-    {
-        i16 bouts = 0, points = 0;
-        Enchere5(m, bouts, points, m.g.ienchere, 0);
-    }
-    void AppelRoi(i16& couleur) override { AppelRoi5(m, couleur); }
-    void Ecart() override { Ecart5(m); }
-    void Bilan(i16 evenement) override { Bilan5(m, evenement); }
-    void DecideChelem(i16 demande) override { DecideChelem5(m, demande); }
-    void JouePreneur() override { JouePreneur5(m); }
-    void JoueDefense() override { JoueDefense5(m); }
-    void FinPli() override { FinPli5(m); }
-    void RamasseCartes() override { RamasseCartes5(m); }
-    void RamassePaquet() override { RamassePaquet5(m); }
-    void MarqueDonne(i16 mode) override { MarqueDonne5(m, mode); }
-
-    Moteur5 m;
-};
 
 std::string DossierTemporaire()
 {
@@ -155,21 +80,21 @@ DealDriver::DealDriver(std::uint64_t graine, int joueurs)
     g.rng.Seed(graine);
     switch (joueurs) {
     case 3: {
-        auto m = std::make_unique<Moteur3Pilote>(g);
+        auto m = std::make_unique<MoteurJeu3>(g);
         moteur3 = &m->m;
         feuilles_ = &m->m.feuilles;
         moteur_ = std::move(m);
         break;
     }
     case 4: {
-        auto m = std::make_unique<Moteur4Pilote>(g);
+        auto m = std::make_unique<MoteurJeu4>(g);
         moteur4 = &m->m;
         feuilles_ = &m->m.feuilles;
         moteur_ = std::move(m);
         break;
     }
     case 5: {
-        auto m = std::make_unique<Moteur5Pilote>(g);
+        auto m = std::make_unique<MoteurJeu5>(g);
         moteur5 = &m->m;
         feuilles_ = &m->m.feuilles;
         moteur_ = std::move(m);
