@@ -1,4 +1,5 @@
 #include "engine3/engine3.h"
+#include "engine4/hand_scan.h"
 #include "state/card_rules.h"
 
 namespace belvorix {
@@ -15,18 +16,12 @@ void RemplitOrdre(GameState& g, int siege)
 // The seat's last unplayed card: all it has left on the last trick.
 i16 DerniereCarte(const GameState& g, int siege)
 {
-    i16 carte = 0;
-    for (int k = 1; k <= kCartesMain3; ++k)
-        if (g.tmains(siege, k) > 0) carte = g.tmains(siege, k);
-    return carte;
+    return Main4(g, siege).PlusBasse(Toutes());
 }
 
 bool EnMain(const GameState& g, int siege, i16 carte)
 {
-    if (carte <= 0) return false;
-    for (int k = 1; k <= kCartesMain3; ++k)
-        if (g.tmains(siege, k) == carte) return true;
-    return false;
+    return Main4(g, siege).Tient(carte);
 }
 
 // Runs the decision, checks that its card is an unplayed card of the seat's

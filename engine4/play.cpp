@@ -1,6 +1,7 @@
 #include "engine4/engine4.h"
 #include "engine4/defender_trees.h"
 #include "engine4/taker.h"
+#include "engine4/hand_scan.h"
 #include "state/card_rules.h"
 #include "state/cards.h"
 
@@ -8,7 +9,6 @@ namespace belvorix {
 
 namespace {
 
-constexpr int kMain4 = 18;
 constexpr int kDernierPli4 = 18;
 
 int Siege4(int siege) { return (siege - 1) % 4 + 1; }
@@ -21,18 +21,12 @@ void RemplitOrdre(GameState& g, int siege)
 // The seat's last unplayed card: all it has left on the last trick.
 i16 DerniereCarte(const GameState& g)
 {
-    i16 carte = 0;
-    for (int k = 1; k <= kMain4; ++k)
-        if (g.tmains(g.ijoueur, k) > 0) carte = g.tmains(g.ijoueur, k);
-    return carte;
+    return Main4(g, g.ijoueur).PlusBasse(Toutes());
 }
 
 bool EnMain(const GameState& g, i16 carte)
 {
-    if (carte <= 0) return false;
-    for (int k = 1; k <= kMain4; ++k)
-        if (g.tmains(g.ijoueur, k) == carte) return true;
-    return false;
+    return Main4(g, g.ijoueur).Tient(carte);
 }
 
 // Runs the decision, checks that its card is an unplayed card of the hand,

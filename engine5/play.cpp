@@ -1,11 +1,11 @@
 #include "engine5/engine5.h"
+#include "engine4/hand_scan.h"
 #include "state/card_rules.h"
 
 namespace belvorix {
 
 namespace {
 
-constexpr int kMain5 = 15;
 constexpr int kDernierPli5 = 15;
 
 int Siege5(int siege) { return (siege - 1) % 5 + 1; }
@@ -19,19 +19,13 @@ void RemplitOrdre(GameState& g, int siege)
 // An unplayed card of the seat's hand.
 bool EnMain(const GameState& g, int siege, i16 carte)
 {
-    if (carte <= 0) return false;
-    for (int k = 1; k <= kMain5; ++k)
-        if (g.tmains(siege, k) == carte) return true;
-    return false;
+    return Main4(g, siege).Tient(carte);
 }
 
 // The seat's last unplayed card: all it has left on the last trick.
 i16 DerniereCarte(const GameState& g, int siege)
 {
-    i16 carte = 0;
-    for (int k = 1; k <= kMain5; ++k)
-        if (g.tmains(siege, k) > 0) carte = g.tmains(siege, k);
-    return carte;
+    return Main4(g, siege).PlusBasse(Toutes());
 }
 
 // Runs the decision, checks that its card is an unplayed card of the hand,
