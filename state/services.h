@@ -8,7 +8,7 @@
 
 namespace belvorix {
 
-enum class Icone { Aucune, Question, Information, Avertissement };
+enum class Icone { Aucune, Question, Information, Avertissement, Erreur };
 enum class Boutons { Ok, OuiNon };
 enum class Reponse { Ok, Oui, Non };
 

@@ -79,13 +79,34 @@ std::string NomOuDefaut(const std::string& nom, const char* defaut)
 
 bool NomDeFichierSur(const std::string& nom)
 {
-    if (nom.empty() || nom == "..") return false;
-    for (std::size_t i = 0; i < nom.size(); ++i) {
-        const char c = nom[i];
+    // The window joins the name trimmed: that is the name to judge.
+    const std::string joint = Trim(nom);
+    if (joint.empty() || joint == "." || joint == "..") return false;
+    for (std::size_t i = 0; i < joint.size(); ++i) {
+        const char c = joint[i];
         if (c == '/' || c == '\\' || c == ':') return false;
-        if (LongueurControle(nom, i) > 0) return false;
+        if (LongueurControle(joint, i) > 0) return false;
     }
     return true;
+}
+
+bool NomDeDossierStable(const std::string& nom)
+{
+    return NomDeFichierSur(nom) && Trim(nom) == nom;
+}
+
+std::string SansControle(const std::string& s)
+{
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = LongueurControle(s, i);
+        if (n > 0)
+            i += n;
+        else
+            r += s[i++];
+    }
+    return r;
 }
 
 bool EcritConfig(GameState& g)
@@ -174,7 +195,9 @@ void LitConfig(GameState& g)
     // index, a resource or a check mark stays in its range.
     for (int s = 1; s <= 5; ++s) {
         g.tpersonnage(s) = NomOuDefaut(l[2 * s - 2], kPersonnagesDefaut[s]);
-        g.tnomjoueur(s) = l[2 * s - 1];
+        // The writer would turn a control character into a blank: dropped
+        // here, the name reads back the same after it is written.
+        g.tnomjoueur(s) = SansControle(l[2 * s - 1]);
     }
     g.sttapis3 = NomOuDefaut(l[10], kTapis3Defaut);
     g.sttapis4 = NomOuDefaut(l[11], kTapis4Defaut);

@@ -1,6 +1,8 @@
 // The settings file "BELVORIN.CFG" and the first-run questions.
 #pragma once
 
+#include <string>
+
 #include "state/game_state.h"
 
 namespace belvorix {
@@ -18,7 +20,13 @@ void ParametresDefaut(GameState& g);
 void QuestionsAccueil(GameState& g);
 
 // A character folder or table-cloth file name that may be joined to a folder
-// (no separator, no "..", no drive colon, no control character).
+// once trimmed of its blanks, as the window joins it: not empty, not "." or
+// "..", no separator, no drive colon, no control character.
 bool NomDeFichierSur(const std::string& nom);
+// A name the choosers may offer: safe, and the same trimmed, so that the
+// folder joined is the folder chosen and the name reads back unchanged.
+bool NomDeDossierStable(const std::string& nom);
+// The text less its control characters (C0, DEL and C1).
+std::string SansControle(const std::string& s);
 
 } // namespace belvorix

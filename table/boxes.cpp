@@ -97,10 +97,12 @@ Boite::Boite(QWidget* parent, const QString& texte, const QString& titre, Icone 
     case Icone::Question: sp = QStyle::SP_MessageBoxQuestion; break;
     case Icone::Information: sp = QStyle::SP_MessageBoxInformation; break;
     case Icone::Avertissement: sp = QStyle::SP_MessageBoxWarning; break;
+    case Icone::Erreur: sp = QStyle::SP_MessageBoxCritical; break;
     case Icone::Aucune: break;
     }
     if (sp != QStyle::SP_CustomBase) {
         auto* image = new QLabel(this);
+        image->setObjectName(QStringLiteral("icone"));
         image->setPixmap(style()->standardIcon(sp).pixmap(32, 32));
         image->setAlignment(Qt::AlignTop);
         haut->addWidget(image);

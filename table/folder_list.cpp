@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "state/settings.h"
+
 namespace belvorix {
 
 namespace {
@@ -36,7 +38,11 @@ void ListeDossiers::SetPath(const std::string& dossier)
     if (err) return;
     for (; !err && it != fs::directory_iterator(); it.increment(err)) {
         std::error_code e2;
-        if (it->is_directory(e2)) noms_.push_back(it->path().filename().string());
+        if (!it->is_directory(e2)) continue;
+        // A name the settings could not keep, or that names another folder
+        // once trimmed, is never offered.
+        std::string nom = it->path().filename().string();
+        if (NomDeDossierStable(nom)) noms_.push_back(std::move(nom));
     }
     std::sort(noms_.begin(), noms_.end(), AvantSansCasse);
 }

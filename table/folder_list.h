@@ -1,5 +1,6 @@
-// A hidden folder list: the sub-folders of one folder, sorted by name, with a
-// remembered selection (none at first).
+// A hidden folder list: the sub-folders of one folder whose names can be
+// stored and joined as they are, sorted by name, with a remembered selection
+// (none at first).
 #pragma once
 
 #include <string>

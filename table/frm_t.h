@@ -292,6 +292,9 @@ public:
     void AfficheChien();
     void AfficheEcart();
     void MAJEcart();
+    // The first free pixel right of the user's name, score and lamp when
+    // `zone` would cover them, 0 when it would not.
+    int AGaucheDeLaPlaque(const QRect& zone) const;
     void AfficheChoixPoignee();
     void AffichePoignee();
     void AffichePreneur();

@@ -189,11 +189,12 @@ void frmT::AfficheEcart()
             for (int j = i + 1; j <= n; ++j)
                 if (g.tmainchien(i) < g.tmainchien(j)) std::swap(g.tmainchien(i), g.tmainchien(j));
         const int h = g.ihauteurcarte;
+        const int libre = AGaucheDeLaPlaque(RangeeEcart(g));
         for (int k = 1; k <= n; ++k) {
             const int carte = g.tmainchien(k);
             if (!EstCarte(carte)) continue;
             const int y = YRangee(g) - (DansEcart(g, carte) ? h / 4 : 0);
-            MontreCarte(carte, XRangeeEcart(g, k), y);
+            MontreCarte(carte, XRangeeEcart(g, k, libre), y);
             CARTEM(carte)->setEnabled(true);
         }
     }
@@ -211,16 +212,27 @@ void frmT::MAJEcart()
     PointeurDefaut();
 }
 
+int frmT::AGaucheDeLaPlaque(const QRect& zone) const
+{
+    QRect plaque;
+    for (const QWidget* c : {static_cast<const QWidget*>(NOM_JOUEUR(3)), static_cast<const QWidget*>(LblScore(3)),
+                             static_cast<const QWidget*>(ImgVoyantE(3))})
+        if (!c->isHidden()) plaque |= c->geometry();
+    if (plaque.isEmpty() || !plaque.intersects(zone)) return 0;
+    return plaque.right() + 1 + 4;
+}
+
 void frmT::AfficheChoixPoignee()
 {
     if (g.iphase == PhasePoigneeChoix) {
         for (int i = 1; i <= 78; ++i) CARTEM(i)->hide();
         const int h = g.ihauteurcarte;
+        const int libre = AGaucheDeLaPlaque(RangeeEcart(g));
         for (int k = 1; k <= g.ncartes; ++k) {
             const int carte = g.tmains(g.ijoueur, k);
             if (!EstCarte(carte)) continue;
             const int y = YRangee(g) - (DansPoignee(g, carte) ? h / 4 : 0);
-            MontreCarte(carte, XRangeeEcart(g, k), y);
+            MontreCarte(carte, XRangeeEcart(g, k, libre), y);
         }
     }
     PointeurDefaut();

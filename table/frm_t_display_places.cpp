@@ -133,12 +133,37 @@ QPoint PlaceChien(const GameState& g, int i)
     return {x0 + (w + 10) * (i - 1), g.iycentre - h / 2};
 }
 
-int XRangeeEcart(const GameState& g, int k)
+int XRangeeEcart(const GameState& g, int k, int gaucheLibre)
 {
     const int w = g.ilargeurcarte;
     const int n = g.ncartes + g.nchien;
     const int pas = n > 0 ? (g.ixdroite - 2 * w - g.ixgauche) / n : 0;
-    return g.ixgauche + w + pas * (k - 1);
+    const int debut = g.ixgauche + w;
+    if (gaucheLibre <= debut || n < 2) return debut + pas * (k - 1);
+    // About the same last card, reached by a tighter whole-pixel step from
+    // the free edge.
+    const int dernier = debut + pas * (n - 1);
+    const int serre = std::max(0, (dernier - gaucheLibre) / (n - 1));
+    return gaucheLibre + serre * (k - 1);
+}
+
+QRect RangeeEcart(const GameState& g)
+{
+    const int w = g.ilargeurcarte;
+    const int h = g.ihauteurcarte;
+    const int n = std::max(1, g.ncartes + g.nchien);
+    const int gauche = XRangeeEcart(g, 1);
+    const int haut = YRangee(g) - h / 4;
+    return {gauche, haut, XRangeeEcart(g, n) + w - gauche, YRangee(g) + h - haut};
+}
+
+QPoint PlaceEcartVu(const GameState& g, int k, int gaucheLibre)
+{
+    const int w = g.ilargeurcarte;
+    const int h = g.ihauteurcarte;
+    // Wholly on the table, its bottom as high as the end-of-deal buttons'.
+    const int x0 = std::max(g.ixgauche + 70, gaucheLibre);
+    return {x0 + (w / 3) * (k - 1), g.iybas - h - 5};
 }
 
 QPoint PlacePoignee(const GameState& g, int siege, int n, int i)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include "state/game_state.h"
@@ -34,8 +35,15 @@ int PileDuPli(const GameState& g, int gagnant);
 QPoint PlaceChien(const GameState& g, int i);
 
 // Card k of the row of the taker's hand and the dog, not raised (the handful
-// screen uses the same spacing).
-int XRangeeEcart(const GameState& g, int k);
+// screen uses the same spacing). A row that would hide what stands at its
+// left starts at gaucheLibre instead and ends about where it would have.
+int XRangeeEcart(const GameState& g, int k, int gaucheLibre = 0);
+// The area that row covers, raised cards included, from its usual start.
+QRect RangeeEcart(const GameState& g);
+
+// Card k of the discard laid at the bottom left beside the shown tricks, from
+// gaucheLibre at the least.
+QPoint PlaceEcartVu(const GameState& g, int k, int gaucheLibre = 0);
 
 // Card i (from 1) of a handful of n cards fanned out in front of a seat.
 QPoint PlacePoignee(const GameState& g, int siege, int n, int i);

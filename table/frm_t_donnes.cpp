@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include "engines/donne_forcee.h"
 #include "state/cards.h"
@@ -21,6 +24,32 @@ bool EntreDonnes(const GameState& g)
     return g.iphase == PhaseAttente || g.iphase == PhaseFinDonne || g.iphase == PhasePlisMontres;
 }
 
+// Qt's file list writes sizes and dates in the machine's locale and names a
+// folder in English whatever the translation loaded: the game says them in
+// French, as it says everything else.
+class ColonnesEnFrancais final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || fichiers == nullptr || index.column() == 0)
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = fichiers->fileInfo(mapToSource(index));
+        const QLocale francais(QLocale::French, QLocale::France);
+        switch (index.column()) {
+        case 1: return info.isDir() ? QString() : francais.formattedDataSize(info.size());
+        case 2:
+            if (info.isDir()) return QStringLiteral("Dossier");
+            return info.suffix().isEmpty() ? QStringLiteral("Fichier")
+                                           : QStringLiteral("Fichier ") + info.suffix().toUpper();
+        case 3: return francais.toString(info.lastModified(), QStringLiteral("d MMM yyyy HH:mm"));
+        default: return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
 // The common dialog of the deal files: Qt's own widgets, so that it looks the
 // same everywhere and asks its questions through the game's boxes.
 class DialogueDonne final : public QFileDialog {
@@ -29,6 +58,7 @@ public:
     {
         const QString n = QString::number(g.njoueurs);
         setOption(QFileDialog::DontUseNativeDialog);
+        setProxyModel(new ColonnesEnFrancais(this));
         setWindowTitle(enregistrer ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"));
         setDirectory(QString::fromStdString(g.strepdonnees));
         setNameFilter(QStringLiteral("Fichiers tarot à %1 (*.tr%1)").arg(n));

@@ -13,6 +13,7 @@
 #include "state/pack.h"
 #include "state/waits.h"
 #include "table/frm_t.h"
+#include "table/frm_t_display_places.h"
 #include "table/frm_t_etape.h"
 
 namespace belvorix {
@@ -512,7 +513,7 @@ void frmT::EtapePoigneeChoix(i16 icart, i16 Index)
             if (g.tpoignee(k) == kExcuse) montreExcuse = true;
         if (tientExcuse && montreExcuse) {
             g.ui->MessageBox(" Vous ne pouvez présenter l'excuse que comme dernier atout !! ", "Erreur",
-                             Icone::Avertissement, Boutons::Ok, 3960);
+                             Icone::Erreur, Boutons::Ok, 3960);
             Horloge();
             return;
         }
@@ -608,11 +609,14 @@ void frmT::AffichePlis()
             AuPremierPlan(vignette);
         }
     }
+    const QPoint premier = PlaceEcartVu(g, 1);
+    const QRect ecart(premier, QSize(w + (w / 3) * (g.nchien - 1), h));
+    const int libre = AGaucheDeLaPlaque(ecart);
     for (int k = 1; k <= g.nchien; ++k) {
         const i16 c = g.tecart(k);
         if (c < 1 || c > 78) continue;
         ImageControl* carte = CARTEM(c);
-        carte->move(g.ixgauche + 70 + (w / 3) * (k - 1), g.iybas - h / 3);
+        carte->move(PlaceEcartVu(g, k, libre));
         carte->show();
         AuPremierPlan(carte);
     }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "state/settings.h"
 #include "table/dialogues.h"
 #include "table/frm_t.h"
 #include "table/pictures.h"
@@ -55,6 +56,7 @@ FormTapis::FormTapis(frmT& principale) : QDialog(&principale), w_(principale)
     const QString sauve = QString::fromStdString(sttapischoisi);
     dossier_ = DossierTapis(w_.g);
     fichiers_ = QDir(dossier_).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    fichiers_.removeIf([](const QString& f) { return !NomDeDossierStable(f.toStdString()); });
     const int trouve = static_cast<int>(fichiers_.indexOf(sauve));
     SelectionneFichier(trouve >= 0 ? trouve : static_cast<int>(fichiers_.size()) - 1);
 }

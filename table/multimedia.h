@@ -4,6 +4,7 @@
 // can-play).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
 
 // SDL2_mixer behind the control's surface. Without a sound device it plays
 // through SDL's "dummy" driver, so that every sound still takes its length.
-std::unique_ptr<Multimedia> CreeMultimediaSdl();
+// A play that waits returns after attenteMax at the latest.
+std::unique_ptr<Multimedia> CreeMultimediaSdl(std::chrono::milliseconds attenteMax = std::chrono::seconds(15));
 
 } // namespace belvorix

@@ -2,7 +2,11 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "table/multimedia.h"
+#include "table/wav_header.h"
 
 namespace belvorix {
 
@@ -28,7 +32,7 @@ void TaisAlsa()
 
 class MultimediaSdl final : public Multimedia {
 public:
-    MultimediaSdl()
+    explicit MultimediaSdl(std::chrono::milliseconds attenteMax) : attenteMax_(attenteMax)
     {
         // Qt owns the process; SDL must not take SIGINT and SIGTERM from it.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -58,7 +62,7 @@ public:
     {
         if (commande == "Open") {
             Libere();
-            if (sortieOuverte_) son_ = Mix_LoadWAV(fichier_.c_str());
+            if (sortieOuverte_ && EnTeteSonValide(fichier_)) son_ = Mix_LoadWAV(fichier_.c_str());
             ouvert_ = true;
         } else if (commande == "Close") {
             Libere();
@@ -101,18 +105,21 @@ private:
     {
         if (son_ == nullptr || !sortieOuverte_) return;
         if (Mix_PlayChannel(kCanal, son_, 0) < 0 || !attendre_) return;
-        // The sound's own length bounds the wait, whatever the driver does.
+        // The sound's own length bounds the wait, whatever the driver does,
+        // and a cap far above any sound of the game bounds it whatever the
+        // file says.
         int frequence = 22050, canaux = 2;
         Uint16 format = AUDIO_S16SYS;
         Mix_QuerySpec(&frequence, &format, &canaux);
         const Uint32 octets = static_cast<Uint32>(frequence) * static_cast<Uint32>(canaux) *
                               static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8);
         const Uint64 duree = octets ? static_cast<Uint64>(son_->alen) * 1000u / octets : 0;
-        const Uint64 limite = SDL_GetTicks64() + duree + 2000u;
+        const Uint64 limite = SDL_GetTicks64() + std::min<Uint64>(duree + 2000u, attenteMax_.count());
         while (Mix_Playing(kCanal) && SDL_GetTicks64() < limite) SDL_Delay(5);
         Mix_HaltChannel(kCanal);
     }
 
+    std::chrono::milliseconds attenteMax_;
     bool sortieOuverte_ = false;
     bool ouvert_ = false;
     bool attendre_ = true;
@@ -122,9 +129,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Multimedia> CreeMultimediaSdl()
+std::unique_ptr<Multimedia> CreeMultimediaSdl(std::chrono::milliseconds attenteMax)
 {
-    return std::make_unique<MultimediaSdl>();
+    return std::make_unique<MultimediaSdl>(attenteMax);
 }
 
 } // namespace belvorix

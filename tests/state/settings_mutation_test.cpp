@@ -160,17 +160,40 @@ std::string FichierDefaut()
 
 std::vector<std::string> Champs(const GameState& g) { return testing::ValeursConfig(g); }
 
-bool NomSur(const std::string& s)
+bool EstControleC1(const std::string& s, std::size_t i)
 {
-    if (s.empty() || s == "..") return false;
+    return static_cast<unsigned char>(s[i]) == 0xC2 && i + 1 < s.size() &&
+           static_cast<unsigned char>(s[i + 1]) >= 0x80 && static_cast<unsigned char>(s[i + 1]) <= 0x9F;
+}
+
+// Judged as the window joins it: without its blanks at both ends.
+bool NomSur(const std::string& brut)
+{
+    std::size_t debut = 0, fin = brut.size();
+    while (debut < fin && brut[debut] == ' ') ++debut;
+    while (fin > debut && brut[fin - 1] == ' ') --fin;
+    const std::string s = brut.substr(debut, fin - debut);
+    if (s.empty() || s == "." || s == "..") return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
-        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(s[i + 1]) <= 0x9F)
-            return false;
+        if (EstControleC1(s, i)) return false;
     }
     return true;
+}
+
+// A player's name less its C0, DEL and C1 characters.
+std::string NomLisible(const std::string& s)
+{
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (EstControleC1(s, i))
+            ++i;
+        else if (c >= 32 && c != 127)
+            r += s[i];
+    }
+    return r;
 }
 
 struct AttenduConfig {
@@ -205,7 +228,7 @@ AttenduConfig OracleConfig(const std::string& octets, bool existe)
     }
     for (int i = 1; i <= 13; ++i) {
         const bool nom = i <= 10 && i % 2 == 0;
-        a.champs.push_back(nom || NomSur(l[i - 1]) ? l[i - 1] : kDefauts[i - 1]);
+        a.champs.push_back(nom ? NomLisible(l[i - 1]) : NomSur(l[i - 1]) ? l[i - 1] : kDefauts[i - 1]);
     }
     const auto parmi = [](long long v, std::initializer_list<long long> ok, const char* defaut) {
         for (const long long x : ok)

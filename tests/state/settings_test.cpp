@@ -211,7 +211,14 @@ TEST_F(Reglages, MalformedFilesGiveAllDefaultsOrEachValueItsOwnDefault)
         {"cloth C:x", Ligne(13, "C:x"), false, {{13, "Tapis_5_vert.jpg"}}},
         {"cloth empty", Ligne(11, ""), false, {{11, "Tapis_3_vert.jpg"}}},
         {"names are free", Ligne(2, "../x, \"y\""), false, {{2, "../x, \"y\""}}},
-        {"a name is taken whole, only its end of line removed", Ligne(4, "Bo\r\r"), false, {{4, "Bo\r"}}},
+        {"a name is taken whole, less its control characters", Ligne(4, "Bo\r\r"), false, {{4, "Bo"}}},
+        {"C0, DEL and C1 dropped from a name", Ligne(6, "\tMon\x01Nom\x7F\xC2\x85!\xC2\x9F"), false,
+         {{6, "MonNom!"}}},
+        {"character \".. \"", Ligne(3, ".. "), false, {{3, "Personnage02"}}},
+        {"character \" .\"", Ligne(5, " ."), false, {{5, "Personnage03"}}},
+        {"character of blanks", Ligne(7, "   "), false, {{7, "Personnage04"}}},
+        {"cloth of blanks", Ligne(11, "   "), false, {{11, "Tapis_3_vert.jpg"}}},
+        {"blanks around a good name kept", Ligne(9, " Perso5 "), false, {{9, " Perso5 "}}},
     };
 
     GameState base;
@@ -247,12 +254,39 @@ TEST_F(Reglages, MalformedFilesGiveAllDefaultsOrEachValueItsOwnDefault)
     }
 }
 
-TEST(NomDeFichier, BareNamesOnly)
+TEST(NomDeFichier, BareNamesOnlyJudgedTrimmed)
 {
-    for (const char* sur : {"Tapis_3_vert.jpg", "Personnage été", "a..b", ".x", "nom, \"cité\" "})
+    for (const char* sur : {"Tapis_3_vert.jpg", "Personnage été", "a..b", ".x", "nom, \"cité\" ", " x", "..."})
         EXPECT_TRUE(NomDeFichierSur(sur)) << sur;
-    for (const char* dangereux : {"", "..", "../x", "a/b", "a\\b", "C:x", "x\ty", "x\ry", "\x7F", "a\xC2\x85" "b"})
+    for (const char* dangereux : {"", ".", "..", "   ", ".. ", " ..", " . ", "../x", "a/b", "a\\b", "C:x", "x\ty",
+                                  "x\ry", "\x7F", "a\xC2\x85" "b"})
         EXPECT_FALSE(NomDeFichierSur(dangereux)) << dangereux;
+    // The choosers offer only names that stay the same trimmed.
+    EXPECT_TRUE(NomDeDossierStable("Personnage01"));
+    for (const char* instable : {" x", "x ", ".. ", "C:x", ""}) EXPECT_FALSE(NomDeDossierStable(instable)) << instable;
+}
+
+TEST_F(Reglages, ANameReadWrittenAndReadAgainStaysTheSame)
+{
+    ValeursDeBase(g);
+    ASSERT_TRUE(EcritConfig(g));
+    std::vector<std::string> l = Lignes(ReadFile(Fichier()));
+    l[1] = "Mon\x01Nom";
+    l[3] = "\x1B[31mRouge\x7F";
+    l[5] = "Neuf\xC2\x85Lignes\xC2\x9B";
+    WriteFile(Fichier(), Joint(l));
+
+    GameState lu;
+    lu.strepdonnees = dir.path();
+    LitConfig(lu);
+    EXPECT_EQ(lu.tnomjoueur(1), "MonNom");
+    EXPECT_EQ(lu.tnomjoueur(2), "[31mRouge");
+    EXPECT_EQ(lu.tnomjoueur(3), "NeufLignes");
+    ASSERT_TRUE(EcritConfig(lu));
+    GameState relu;
+    relu.strepdonnees = dir.path();
+    LitConfig(relu);
+    EXPECT_EQ(Valeurs(relu), Valeurs(lu));
 }
 
 TEST_F(Reglages, UnwritableDataFolderReportsFailureAndKeepsTheOldFile)

@@ -47,6 +47,17 @@ void Geometrie(GameState& g, int n)
     g.iycentre = 270;
 }
 
+// The same play area moved to the middle of a 1024 × 680 screen.
+void PleinEcran(GameState& g)
+{
+    g.ixgauche = 115;
+    g.ixdroite = 909;
+    g.iyhaut = 70;
+    g.iybas = 610;
+    g.ixcentre = 512;
+    g.iycentre = 340;
+}
+
 const QColor kCouleurs[5] = {QColor(200, 0, 0), QColor(0, 160, 0), QColor(0, 0, 200), QColor(200, 200, 0),
                              QColor(0, 200, 200)};
 
@@ -130,6 +141,13 @@ struct Table {
         if (g.njoueurs == 4) w.AfficheMains4();
         if (g.njoueurs == 5) w.AfficheMains5();
     }
+    // Nothing of the user's at the bottom left: the rows keep their first place.
+    void SansPlaque()
+    {
+        w.NOM_JOUEUR(3)->hide();
+        w.LblScore(3)->hide();
+        w.ImgVoyantE(3)->hide();
+    }
     // The next trick, led by its winner.
     void PliSuivant(int gagnant)
     {
@@ -164,6 +182,7 @@ private slots:
     void dogIsLaidFaceUp();
     void discardScreenBuildsTheRowAndRaisesTheChoice();
     void handfulScreenKeepsTheDiscardSpacing();
+    void rowsAndTheShownDiscardClearTheUsersPlate();
     void shownHandfulAnnouncedAndFanned();
     void handfulColumnStaysOnTheTable();
     void takerMarkAndRedFrame();
@@ -541,6 +560,7 @@ void DealDisplayTest::discardScreenBuildsTheRowAndRaisesTheChoice()
     g.iphase = PhaseEcart;
     g.nbecart = 0;
     w.CARTEM(5)->show();
+    tb.SansPlaque();
     w.AfficheEcart();
     QCOMPARE(g.ijoueur, 3);
     QVERIFY(!tb.Visible(w.CARTEM(5)));
@@ -590,10 +610,97 @@ void DealDisplayTest::handfulScreenKeepsTheDiscardSpacing()
         QVERIFY(!tb.Visible(w.CARTEM(g.tmains(3, 1))));
 
         g.iphase = PhasePoigneeChoix;
+        tb.SansPlaque();
         w.AfficheChoixPoignee();
         for (int k = 1; k <= g.ncartes; ++k) {
             const int raise = k == 2 || k == 5 ? 30 : 0;
             QCOMPARE(tb.Pos(g.tmains(3, k)), QPoint(64 + c.pas * (k - 1), 370 - raise));
+        }
+    }
+}
+
+void DealDisplayTest::rowsAndTheShownDiscardClearTheUsersPlate()
+{
+    // The discard row, the handful screen and the discard beside the shown
+    // tricks: on the table, clear of the user's name, score and lamp, for
+    // every count, in the window and full screen; the row still ends about
+    // where it always ended.
+    for (const int n : {3, 4, 5}) {
+        for (const bool pleinEcran : {false, true}) {
+            Table tb(n);
+            frmT& w = tb.w;
+            GameState& g = tb.g;
+            const QString quoi = QStringLiteral("%1 players%2").arg(n).arg(pleinEcran ? ", full screen" : "");
+            g.tnomjoueur(3) = "ABCDEFGHIJKL";
+            w.AffichePhoto(3, 1);
+            g.tscore(3) = -12345;
+            w.AfficheScore();
+            const int finPrevue = XRangeeEcart(g, g.ncartes + g.nchien);
+            if (pleinEcran) {
+                PleinEcran(g);
+                for (QWidget* c : {static_cast<QWidget*>(w.NOM_JOUEUR(3)), static_cast<QWidget*>(w.LblScore(3)),
+                                   static_cast<QWidget*>(w.ImgVoyantE(3))})
+                    c->move(c->pos() + QPoint(115, 70));
+            }
+            const QRect plaque =
+                w.NOM_JOUEUR(3)->geometry() | w.LblScore(3)->geometry() | w.ImgVoyantE(3)->geometry();
+            const QRect table(g.ixgauche, g.iyhaut, g.ixdroite - g.ixgauche, g.iybas - g.iyhaut);
+            const auto cartesVues = [&] {
+                std::vector<int> vues;
+                for (int c = 1; c <= 78; ++c)
+                    if (tb.Visible(w.CARTEM(c))) vues.push_back(c);
+                return vues;
+            };
+            const auto verifie = [&](const char* ecran, std::size_t attendues) {
+                const std::vector<int> vues = cartesVues();
+                QVERIFY2(vues.size() == attendues, qPrintable(quoi + " " + ecran));
+                for (const int c : vues) {
+                    const QRect r = w.CARTEM(c)->geometry();
+                    QVERIFY2(table.contains(r), qPrintable(quoi + " " + ecran + " card " + QString::number(c)));
+                    QVERIFY2(!r.intersects(plaque), qPrintable(quoi + " " + ecran + " card " + QString::number(c)));
+                }
+            };
+
+            g.ipreneur = 3;
+            g.iphase = PhaseEcart;
+            g.nbecart = 1;
+            g.tecart(1) = g.tmains(3, 1);
+            w.AfficheEcart();
+            verifie("discard row", static_cast<std::size_t>(g.ncartes + g.nchien));
+            // The first card just right of the plate, the last where it stood,
+            // every card still showing its corner.
+            const int premier = w.CARTEM(g.tmainchien(1))->x();
+            QVERIFY2(premier > plaque.right() && premier <= plaque.right() + 8, qPrintable(quoi));
+            const int pas = w.CARTEM(g.tmainchien(2))->x() - premier;
+            QVERIFY2(pas >= 18, qPrintable(quoi + " step " + QString::number(pas)));
+            // (A whole-pixel step: short of the old place by less than a pixel a card.)
+            const int dernier = w.CARTEM(g.tmainchien(g.ncartes + g.nchien))->x() - (pleinEcran ? 115 : 0);
+            QVERIFY2(dernier <= finPrevue && dernier > finPrevue - (g.ncartes + g.nchien - 1), qPrintable(quoi));
+
+            g.iphase = PhasePoigneeChoix;
+            g.ijoueur = 3;
+            g.nbpoignee = 0;
+            w.AfficheChoixPoignee();
+            verifie("handful screen", static_cast<std::size_t>(g.ncartes));
+            QCOMPARE(w.CARTEM(g.tmains(3, 2))->x() - w.CARTEM(g.tmains(3, 1))->x(), pas);
+
+            g.iphase = PhasePlisMontres;
+            for (int t = 1; t <= g.ncartes; ++t)
+                for (int p = 1; p <= n; ++p) g.tplis(p, t) = static_cast<i16>((t - 1) * n + p);
+            for (int k = 1; k <= g.nchien; ++k) g.tecart(k) = static_cast<i16>(79 - k);
+            w.AffichePlis();
+            verifie("shown tricks", static_cast<std::size_t>(g.nchien));
+            for (int k = 1; k <= g.nchien; ++k) {
+                const QRect r = w.CARTEM(g.tecart(k))->geometry();
+                QCOMPARE(r.bottom(), g.iybas - 6);
+                for (int t = 1; t <= g.ncartes; ++t)
+                    QVERIFY2(!r.intersects(w.DOSM(t + 1)->geometry()), qPrintable(quoi));
+            }
+
+            // Nothing at the bottom left: the discard keeps its first place.
+            tb.SansPlaque();
+            w.AffichePlis();
+            QCOMPARE(w.CARTEM(g.tecart(1))->pos(), QPoint(g.ixgauche + 70, g.iybas - 125));
         }
     }
 }
@@ -652,14 +759,7 @@ void DealDisplayTest::handfulColumnStaysOnTheTable()
         frmT& w = tb.w;
         GameState& g = tb.g;
         for (const bool pleinEcran : {false, true}) {
-            if (pleinEcran) {
-                g.ixgauche = 115;
-                g.ixdroite = 909;
-                g.iyhaut = 70;
-                g.iybas = 610;
-                g.ixcentre = 512;
-                g.iycentre = 340;
-            }
+            if (pleinEcran) PleinEcran(g);
             for (const int siege : {2, c.n == 3 ? 1 : 4}) {
                 const QString quoi = QStringLiteral("%1 players, seat %2, %3 cards%4")
                                          .arg(c.n)

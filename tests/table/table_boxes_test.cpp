@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include <functional>
@@ -38,6 +39,7 @@ class TableBoxesTest : public QObject {
 private slots:
     void helpButtonOpensItsOwnIdAndKeepsTheBox();
     void aBoxWithoutHelpIdHasNoHelpButton();
+    void eachIconShowsItsOwnPicture();
     void escapeDoesNotAnswerAQuestion();
     void inputBoxCancelAnswersTheEmptyText();
     void everyHelpIdHasItsFrenchPage();
@@ -102,6 +104,42 @@ void TableBoxesTest::aBoxWithoutHelpIdHasNoHelpButton()
     QCOMPARE(w.MessageBox("Voulez-vous quitter le jeu de Tarot ?", "Belvorix", Icone::Aucune, Boutons::OuiNon, 0),
              Reponse::Oui);
     QVERIFY(sansAide);
+}
+
+void TableBoxesTest::eachIconShowsItsOwnPicture()
+{
+    TableDeTest t;
+    frmT& w = t.SansDemarrage();
+    const struct {
+        Icone icone;
+        QStyle::StandardPixmap attendu;  // SP_CustomBase: no picture
+    } cas[] = {
+        {Icone::Aucune, QStyle::SP_CustomBase},
+        {Icone::Question, QStyle::SP_MessageBoxQuestion},
+        {Icone::Information, QStyle::SP_MessageBoxInformation},
+        {Icone::Avertissement, QStyle::SP_MessageBoxWarning},
+        {Icone::Erreur, QStyle::SP_MessageBoxCritical},
+    };
+    for (const auto& c : cas) {
+        QImage vue;
+        bool sansImage = false;
+        QuandLaBoiteEstOuverte([&](QWidget* boite) {
+            const auto* image = boite->findChild<QLabel*>(QStringLiteral("icone"));
+            sansImage = image == nullptr;
+            if (image != nullptr) vue = image->pixmap().toImage();
+            QTest::mouseClick(Bouton(boite, "OK"), Qt::LeftButton);
+        });
+        w.MessageBox("Texte", "Erreur", c.icone, Boutons::Ok, 0);
+        if (c.attendu == QStyle::SP_CustomBase) {
+            QVERIFY(sansImage);
+            continue;
+        }
+        QVERIFY(!sansImage);
+        QCOMPARE(vue, w.style()->standardIcon(c.attendu).pixmap(32, 32).toImage());
+        // The error's picture is not the warning's.
+        if (c.icone == Icone::Erreur)
+            QVERIFY(vue != w.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage());
+    }
 }
 
 void TableBoxesTest::escapeDoesNotAnswerAQuestion()

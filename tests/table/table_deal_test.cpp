@@ -243,9 +243,13 @@ void TableDealTest::aWholeDealFromTheDeckToTheScoreSheet()
         QVERIFY(Partie::Montre(w.DOSM(t + 1)));
         QCOMPARE(w.DOSM(t + 1)->pos(), QPoint(397 - 3 * 64 - 10 + 68 * ((t - 1) % 6), 40 + 124 * ((t - 1) / 6)));
     }
+    // The discard wholly on the table, right of the user's name and score.
+    const QRect plaque = w.NOM_JOUEUR(3)->geometry() | w.LblScore(3)->geometry() | w.ImgVoyantE(3)->geometry();
+    const int gauche = w.CARTEM(g.tecart(1))->x();
+    QVERIFY(gauche > plaque.right() && gauche <= plaque.right() + 8);
     for (int k = 1; k <= 6; ++k) {
         QVERIFY(Partie::Montre(w.CARTEM(g.tecart(k))));
-        QCOMPARE(w.CARTEM(g.tecart(k))->pos(), QPoint(70 + 21 * (k - 1), 500));
+        QCOMPARE(w.CARTEM(g.tecart(k))->pos(), QPoint(gauche + 21 * (k - 1), 540 - 120 - 5));
     }
     p.Clic(w.OK);
     QCOMPARE(g.iphase, PhaseFinDonne);
@@ -551,6 +555,7 @@ void TableDealTest::handfulsWithTheExcuse()
             QCOMPARE(erreursBoite.size(), std::size_t{1});
             QCOMPARE(erreursBoite[0].texte, std::string(" Vous ne pouvez présenter l'excuse que comme dernier atout !! "));
             QCOMPARE(erreursBoite[0].aide, 3960);
+            QCOMPARE(erreursBoite[0].icone, Icone::Erreur);
             QCOMPARE(g.iphase, PhasePoigneeChoix);
             p.Clic(w.CARTEM(kExcuse));
         }

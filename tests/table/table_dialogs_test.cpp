@@ -92,8 +92,9 @@ void Tapis(const QString& dossier, const QString& nom, QColor couleur)
     QVERIFY(image.save(dossier + "/" + nom, "JPEG", 100));
 }
 
-// Settings, three readable cloths for four players (and a broken one), a
-// text file that is no cloth, one cloth for three players, none for five.
+// Settings, three readable cloths for four players (and a broken one, and
+// two whose names cannot be kept), a text file that is no cloth, one cloth
+// for three players, none for five.
 void Jeu(const QString& d)
 {
     EcritReglages(d, ReglagesParDefaut(1));
@@ -103,6 +104,9 @@ void Jeu(const QString& d)
     Tapis(t4, QStringLiteral("Tapis_4_rouge.jpg"), QColor(200, 0, 0));
     Ecrit(t4 + "/Tapis_4_casse.jpg", "not a picture");
     Ecrit(t4 + "/notes.txt", "");
+    // Names the settings could not keep as they are: never offered.
+    Tapis(t4, QStringLiteral(" Tapis_4_blanc.jpg"), QColor(255, 255, 255));
+    Tapis(t4, QStringLiteral("Tapis\n4.jpg"), QColor(255, 255, 255));
     Tapis(d + "/Ambiance/Tapis3", QStringLiteral("Tapis_3_vert.jpg"), QColor(0, 160, 0));
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTreeView>
 
 #include <array>
 #include <memory>
@@ -143,6 +144,7 @@ private slots:
     void aForcedGardeGivesTheUserAGarde();
     void aSearchInVainSaysSoAndLeavesTheTableReady();
     void theDialogsAreThoseOfTheCount();
+    void theFileListSpeaksFrench();
     void aSavedDealLoadsBackAndReplaysItsAuction();
     void refusedFilesChangeNothing();
     void aFailedSaveIsReported();
@@ -439,6 +441,56 @@ void TableDonnesTest::theDialogsAreThoseOfTheCount()
     w.mnuCharger_Click();
     QCoreApplication::processEvents();
     QVERIFY(!ouvert);
+}
+
+void TableDonnesTest::theFileListSpeaksFrench()
+{
+    // Whatever the machine's locale (C.UTF-8 on a fresh one), the list of
+    // the deal files' dialog says its folders, sizes and dates in French.
+    Partie p;
+    DonneAvecPreneur(p);
+    const QString dossier = QDir(p.Dossier()).canonicalPath();
+    QVERIFY(QDir(dossier).mkpath(QStringLiteral("Sauvegardes")));
+    const QString fichier = dossier + "/partie.tr4";
+    {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(229, '1')), qint64(229));
+        f.close();
+        // Dated once written, or the write would date it anew.
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(23, 47)), QFileDevice::FileModificationTime));
+    }
+
+    QStringList dossierVu, fichierVu;
+    AuDialogue([&](QFileDialog& d) {
+        auto* vue = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(vue != nullptr);
+        QAbstractItemModel* liste = vue->model();
+        const auto ligne = [&](const QString& nom) -> QStringList {
+            const QModelIndex racine = vue->rootIndex();
+            for (int r = 0; r < liste->rowCount(racine); ++r) {
+                if (liste->index(r, 0, racine).data().toString() != nom) continue;
+                QStringList colonnes;
+                for (int c = 0; c < 4; ++c) colonnes << liste->index(r, c, racine).data().toString();
+                return colonnes;
+            }
+            return {};
+        };
+        // The list is filled by a thread of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(!ligne(QStringLiteral("Sauvegardes")).isEmpty() &&
+                                     !ligne(QStringLiteral("partie.tr4")).isEmpty(),
+                                 30000);
+        dossierVu = ligne(QStringLiteral("Sauvegardes"));
+        fichierVu = ligne(QStringLiteral("partie.tr4"));
+        d.reject();
+    });
+    p.w.mnuEnregistrer_Click();
+    QCOMPARE(dossierVu.value(2), QStringLiteral("Dossier"));
+    QCOMPARE(dossierVu.value(1), QString());
+    QCOMPARE(fichierVu.value(1), QStringLiteral("229 octets"));
+    QCOMPARE(fichierVu.value(2), QStringLiteral("Fichier TR4"));
+    QCOMPARE(fichierVu.value(3), QStringLiteral("14 déc. 2026 23:47"));
 }
 
 void TableDonnesTest::aSavedDealLoadsBackAndReplaysItsAuction()

@@ -40,6 +40,7 @@ private slots:
     void theUsersLampChangesHisVoiceOnly();
     void noCharacterFolderChangesNothing();
     void renamingCutsThenTrims();
+    void aNameIsJudgedAsItIsJoined();
 };
 
 void TableSeatsTest::startupFoldersFollowTheExecutablesName()
@@ -217,6 +218,63 @@ void TableSeatsTest::renamingCutsThenTrims()
     w.NOM_JOUEUR_DblClick(4);
     QCOMPARE(w.g.tnomjoueur(4), std::string("Éloïse"));
     w.g.ui = &w;
+}
+
+void TableSeatsTest::aNameIsJudgedAsItIsJoined()
+{
+    // Each name as seat 1's character and as the three-player cloth in the
+    // settings file, and as a folder of the characters' folder.
+    const struct {
+        const char* nom;
+        bool lu;       // the reader keeps it (else the default stands)
+        bool propose;  // the folder list offers it
+    } cas[] = {
+        {"Marie Ange", true, true},
+        {"Zoé", true, true},
+        {"a..b", true, true},
+        {" Marie", true, false},  // joined trimmed, it would name another folder
+        {"Marie ", true, false},
+        {".. ", false, false},
+        {" ..", false, false},
+        {" . ", false, false},
+        {"   ", false, false},
+        {"C:x", false, false},
+        {"a\\b", false, false},
+        {"a\tb", false, false},
+        {"a\x7F" "b", false, false},
+        {"a\xC2\x85" "b", false, false},
+        {"a\nb", false, false},  // a folder only: it cannot stand on one line
+    };
+    for (const auto& c : cas) {
+        const std::string nom = c.nom;
+        const bool uneLigne = nom.find('\n') == std::string::npos;
+        TableDeTest t([&](const QString& d) {
+            auto r = ReglagesParDefaut(1);
+            if (uneLigne) r[0] = r[10] = nom;
+            EcritReglages(d, r);
+            CreePersonnage(d, QStringLiteral("Personnage02"), kCouleurs[1]);
+            QVERIFY(QDir(d).mkpath(QStringLiteral("Joueurs/") + QString::fromStdString(nom)));
+        });
+        frmT& w = t.SansDemarrage();
+        const QString quoi = QStringLiteral("name \"%1\"").arg(QString::fromStdString(nom));
+        if (uneLigne) {
+            QVERIFY2(w.g.tpersonnage(1) == (c.lu ? nom : std::string("Personnage01")), qPrintable(quoi));
+            QVERIFY2(w.g.sttapis3 == (c.lu ? nom : std::string("Tapis_3_vert.jpg")), qPrintable(quoi));
+        }
+        QStringList offerts;
+        for (int i = 0; i < w.DirListJoueur.ListCount(); ++i)
+            offerts << QString::fromStdString(w.DirListJoueur.List(i));
+        QCOMPARE(offerts.contains(QString::fromStdString(nom)), c.propose);
+        QVERIFY(offerts.contains(QStringLiteral("Personnage02")));
+
+        // A walk through the characters takes only names that read back unchanged.
+        for (int k = 0; k <= w.DirListJoueur.ListCount(); ++k) {
+            w.imgPHOTO_DblClick(2);
+            const std::string pris = w.g.tpersonnage(2);
+            QVERIFY2(pris == nom ? c.propose : true, qPrintable(quoi));
+            QCOMPARE(LitReglages(t.dossier.path()).value(2).toStdString(), pris);
+        }
+    }
 }
 
 QTEST_MAIN(TableSeatsTest)

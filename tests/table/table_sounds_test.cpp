@@ -3,12 +3,15 @@
 #include <QtTest>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include <string>
 #include <vector>
 
+#include "table/multimedia.h"
 #include "table/sounds.h"
+#include "table/wav_header.h"
 #include "tests/support/fake_window.h"
 #include "tests/table/fake_multimedia.h"
 
@@ -18,6 +21,48 @@ using namespace belvorix::testing;
 namespace {
 
 using Journal = std::vector<std::string>;
+
+// A wave file's bytes: a RIFF header, a PCM format chunk and a data chunk
+// that says it holds `annonce` bytes and holds `octets` of silence.
+QByteArray Wav(quint32 frequence, quint16 canaux, quint32 annonce, quint32 octets)
+{
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + octets);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << canaux << frequence << frequence * canaux << canaux << quint16(8);
+    out.writeRawData("data", 4);
+    out << annonce;
+    b.append(QByteArray(static_cast<int>(octets), char(128)));
+    return b;
+}
+
+QString Ecrit(const QTemporaryDir& dossier, const QString& nom, const QByteArray& octets)
+{
+    const QString chemin = dossier.filePath(nom);
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size()) return {};
+    return chemin;
+}
+
+// The peak resident memory since the last reset, in kB (0 where the kernel
+// does not say).
+long PicMemoireKo()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:")) return ligne.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void RemetPicMemoire()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
 
 struct Banc {
     GameState g;
@@ -52,6 +97,8 @@ private slots:
     void aFileThatCannotPlay();
     void theDataFolderWhenAsked();
     void theSdlDeviceWorksWithOrWithoutASoundCard();
+    void wavHeadersAreCheckedBeforeTheMixer();
+    void aLyingHeaderIsSilenceAndAWaitedPlayEnds();
 };
 
 void TableSoundsTest::cardSoundsPlayInTheBackground()
@@ -224,21 +271,8 @@ void TableSoundsTest::theSdlDeviceWorksWithOrWithoutASoundCard()
 {
     // A fifth of a second of silence: 8-bit mono PCM at 8000 Hz.
     QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("silence.wav"));
-    {
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QDataStream out(&f);
-        out.setByteOrder(QDataStream::LittleEndian);
-        const quint32 donnees = 1600;
-        out.writeRawData("RIFF", 4);
-        out << quint32(36 + donnees);
-        out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
-        out.writeRawData("data", 4);
-        out << donnees;
-        for (quint32 i = 0; i < donnees; ++i) out << quint8(128);
-    }
+    const QString chemin = Ecrit(dossier, QStringLiteral("silence.wav"), Wav(8000, 1, 1600, 1600));
+    QVERIFY(!chemin.isEmpty());
     // Opening the device says nothing on the terminal, sound card or not.
     QTemporaryFile terminal;
     QVERIFY(terminal.open());
@@ -276,6 +310,85 @@ void TableSoundsTest::theSdlDeviceWorksWithOrWithoutASoundCard()
     device->Command("Open");
     QVERIFY(!device->CanPlay());
     QCOMPARE(device->Mode(), ModeMultimedia::Arrete);
+}
+
+void TableSoundsTest::wavHeadersAreCheckedBeforeTheMixer()
+{
+    QTemporaryDir dossier;
+    QByteArray sansDonnees = Wav(8000, 1, 0, 0);
+    sansDonnees.chop(8);
+    QByteArray listeAvant = Wav(22050, 2, 100, 100);
+    // A chunk the mixer skips, of odd length and padded, before the format.
+    listeAvant.insert(12, QByteArray("LIST\x03\0\0\0abc\0", 12));
+    QByteArray donneesAvantFormat = Wav(8000, 1, 4, 4);
+    donneesAvantFormat = donneesAvantFormat.left(12) + donneesAvantFormat.mid(36) + donneesAvantFormat.mid(12, 24);
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        bool valide;
+    } cas[] = {
+        {"8000 Hz mono", Wav(8000, 1, 1600, 1600), true},
+        {"192000 Hz stereo", Wav(192000, 2, 64, 64), true},
+        {"44100 Hz, a chunk before the format", listeAvant, true},
+        {"a data chunk shorter than the rest of the file", Wav(22050, 1, 10, 100), true},
+        {"1 Hz", Wav(1, 1, 2000, 2000), false},
+        {"7999 Hz", Wav(7999, 1, 100, 100), false},
+        {"192001 Hz", Wav(192001, 1, 100, 100), false},
+        {"no channel", Wav(22050, 0, 100, 100), false},
+        {"three channels", Wav(22050, 3, 99, 99), false},
+        {"data longer than the file", Wav(22050, 1, 100000, 100), false},
+        {"data length near 4 GB", Wav(8000, 1, 0xFFFFFFF0u, 100), false},
+        {"no data chunk", sansDonnees, false},
+        {"data before the format", donneesAvantFormat, false},
+        {"cut in the header", Wav(22050, 1, 100, 100).left(30), false},
+        {"not a wave file", QByteArray("OggS and some more bytes of nothing at all"), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto& c : cas) {
+        const QString chemin = Ecrit(dossier, QStringLiteral("son.wav"), c.octets);
+        QVERIFY(!chemin.isEmpty());
+        QVERIFY2(EnTeteSonValide(chemin.toStdString()) == c.valide, c.nom);
+    }
+    QVERIFY(!EnTeteSonValide(dossier.filePath(QStringLiteral("absent.wav")).toStdString()));
+    QVERIFY(!EnTeteSonValide(dossier.path().toStdString()));
+}
+
+void TableSoundsTest::aLyingHeaderIsSilenceAndAWaitedPlayEnds()
+{
+    // 2,000 bytes said to be at 1 Hz: a thousand seconds once converted,
+    // about 88 MB, if the mixer were given them.
+    QTemporaryDir dossier;
+    const QString faux = Ecrit(dossier, QStringLiteral("faux.wav"), Wav(1, 1, 2000, 2000));
+    // Thirty seconds of true silence, far longer than the cap set below.
+    const QString long30 = Ecrit(dossier, QStringLiteral("long.wav"), Wav(8000, 1, 240000, 240000));
+    QVERIFY(!faux.isEmpty() && !long30.isEmpty());
+
+    auto device = CreeMultimediaSdl(std::chrono::milliseconds(200));
+    device->SetWait(true);
+    device->SetDeviceType("WaveAudio");
+    device->SetFileName(faux.toStdString());
+    RemetPicMemoire();
+    const long avant = PicMemoireKo();
+    device->Command("Open");
+    const long apres = PicMemoireKo();
+    QVERIFY2(apres - avant < 16 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(apres - avant)));
+    QVERIFY(!device->CanPlay());
+    device->Command("Play");
+    QCOMPARE(device->Mode(), ModeMultimedia::Arrete);
+    device->Command("Close");
+
+    // A waited play ends at the cap, not at the end of the sound.
+    device->SetFileName(long30.toStdString());
+    device->Command("Open");
+    QVERIFY(device->CanPlay());
+    const auto debut = std::chrono::steady_clock::now();
+    device->Command("Play");
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    QVERIFY2(duree < std::chrono::seconds(15),
+             qPrintable(QStringLiteral("the play waited %1 ms")
+                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(duree).count())));
+    QCOMPARE(device->Mode(), ModeMultimedia::Arrete);
+    device->Command("Close");
 }
 
 QTEST_MAIN(TableSoundsTest)
