@@ -96,7 +96,7 @@ void HauteurFourniture3(GameState& g, const i16& mode)
     const bool preneurMaitre = g.ijmaitre == g.ipreneur;
     const int seuil = preneurMaitre && (mode == 1 || g.iptspli > 2 || H > 1) ? 14 * s + g.irangmaitre - 15
                                                                                 : SousCouleur(s);
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto audessus = [&] { return Genre{static_cast<i16>(seuil + 1), 78, static_cast<i16>(s), 99}; };
 
     if (pcmax(g, s, 0) > 10) {
@@ -166,7 +166,7 @@ void FournitMoyenneOuBasse3(GameState& g)
 {
     const int s = Demandee(g), t = T(g);
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const bool preneurVide = maxcoul(g, s, t) < 1;
     const bool court = dessus(g, s) >= 3 || surcoul(g, s) <= 0;
     if (g.ioption1 == 2 && g.ioption2 == 2) {
@@ -202,7 +202,7 @@ void FournitDeuxiemeGagnante3(GameState& g)
 {
     const int s = Demandee(g);
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre gagnantes = DeCouleurAuDessus(s, g.irangmaitre);
     const int n = main.Compte(gagnantes);
     if (n >= 2)
@@ -250,7 +250,7 @@ void FournitGagnanteDefense3(GameState& g)
 {
     const int s = Demandee(g);
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre gagnantes = DeCouleurAuDessus(s, g.irangmaitre);
     const int n = std::min(main.Compte(gagnantes), static_cast<int>(mcoul(g, s)));
     if (n >= 1) Remplace(g, main.NiemeDepuisHaut(n, gagnantes));
@@ -326,7 +326,7 @@ void EntameAtoutParite3(GameState& g)
     if (!AucuneChoisie(g)) return;
     // With few trumps an even trump, with many an odd one.
     const int reste = g.NBATOUT(g.iobs) < 9 ? 1 : 0;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     for (int k = g.ncartes; k >= 1; --k) {
         const i16 c = main.Case(k);
         if (c > kPetit && c % 2 == reste) {
@@ -377,7 +377,7 @@ void CoupeConnaissance3(GameState& g)
     a = std::clamp(a, 0, 21);
     // Down to the highest trump that may still be out at or below it.
     while (a >= 1 && IPAT(g, a) != 0) --a;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     if (Demandee(g) == Atout || g.icoulmaitre == Atout)
         g.icartchoisie = main.PlusBasse(AtoutsAuDessus(std::max<int>(g.irangmaitre, a)));
     else

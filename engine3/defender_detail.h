@@ -3,7 +3,7 @@
 // iobs, the deciding defender.
 #pragma once
 
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/game_state.h"
 
 namespace belvorix::defense3 {

@@ -107,7 +107,7 @@ void PasseMoinsDePoints(GameState& g, bool auMoins, Prend prend)
 void DefausseDefense3(GameState& g, const i16& mode)
 {
     const Lecture l{g};
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const bool donne = mode == 1;
     // A qualifying card: any with points to give, else a card under a point.
     const float plafond = donne ? 99.0f : 1.0f;
@@ -306,7 +306,7 @@ void Charge3(GameState& g)
                 (l.led(s) == 0 && ict(g, s, 14) == -t))
                 ++a;
         }
-        const Main4 main = MainDuJoueur(g);
+        const Main main = MainDuJoueur(g);
         for (int s = 1; s <= 4; ++s) {
             if (!tenue(s) || l.myTop(s) <= 10) continue;
             const bool signale = l.partnerSignal(s) == 1;

@@ -214,7 +214,7 @@ void EntameCouleur3(GameState& g, const i16& mode)
     if (choisie == 0) return;
 
     const int s = choisie, k = classe[s];
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const i16 basse = PlusBasseDe(g, s), haute = PlusHauteDe(g, s);
     auto bassePetiteOuHaute = [&] {
         const i16 c = BassePetiteDe(g, s);

@@ -1,5 +1,5 @@
 #include "engine3/engine3.h"
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/card_rules.h"
 
 namespace belvorix {
@@ -16,12 +16,12 @@ void RemplitOrdre(GameState& g, int siege)
 // The seat's last unplayed card: all it has left on the last trick.
 i16 DerniereCarte(const GameState& g, int siege)
 {
-    return Main4(g, siege).PlusBasse(Toutes());
+    return Main(g, siege).PlusBasse(Toutes());
 }
 
 bool EnMain(const GameState& g, int siege, i16 carte)
 {
-    return Main4(g, siege).Tient(carte);
+    return Main(g, siege).Tient(carte);
 }
 
 // Runs the decision, checks that its card is an unplayed card of the seat's

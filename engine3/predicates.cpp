@@ -22,7 +22,7 @@ i16 NPAMAX(const GameState& g, int k) { return g.NPAMAX(g.iobs, k); }
 bool SurcoupeForcee(GameState& g)
 {
     if (NPAMAX(g, 0) <= g.irangmaitre) return true;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre gagnants = AtoutsAuDessus(g.irangmaitre);
     if (main.Compte(gagnants) != 1) return true;
     ChoisitSiAucune(g, main.PlusHaute(gagnants));

@@ -4,7 +4,7 @@
 // writes, and only the card.
 #pragma once
 
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/game_state.h"
 
 namespace belvorix {

@@ -2,13 +2,13 @@
 
 #include "engine3/predicates.h"
 #include "engine3/taker.h"
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 
 namespace {
 
-Main4 MainPreneur(const GameState& g) { return Main4(g, g.ipreneur); }
+Main MainPreneur(const GameState& g) { return Main(g, g.ipreneur); }
 
 bool TientCarte(const GameState& g, int t) { return g.IAT(g.iobs, t) == 1; }
 
@@ -41,7 +41,7 @@ void RemplaceSiCarte(GameState& g, i16 carte)
 template <class F>
 i16 PlusBasseSi(const GameState& g, F accepte)
 {
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     for (int k = kCartesMain3; k >= 1; --k) {
         const i16 c = main.Case(k);
         if (c > 0 && accepte(c)) return c;
@@ -206,7 +206,7 @@ void EntameLongue3(GameState& g)
         OuvreCouleur3(g, 0);
         return;
     }
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     if (g.nbmcoul(o, a) == 0) {
         RemplaceSiCarte(g, main.PlusBasse(DeCouleur(a)));
         return;
@@ -224,7 +224,7 @@ void EntameLongue3(GameState& g)
 void EntamePetiteCarte3(GameState& g)
 {
     const int o = g.iobs;
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     auto sansMaitre = [&](int u) { return g.nbacoul(o, u) > 0 && g.nbmcoul(o, u) == 0; };
     // Each pass keeps the last suit that qualifies; the first pass that
     // finds a card ends it.
@@ -268,7 +268,7 @@ void EntameCoupeFranche3(GameState& g)
 void OuvreCouleur3(GameState& g, const i16& mode)
 {
     const int o = g.iobs;
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
 
     // The suit: the longest against the cards out, the most led breaking ties.
     int b = 1, c = 0, d = 14;
@@ -417,7 +417,7 @@ void CoupeAuDessus3(GameState& g)
 
 void SurcoupeDeuxieme3(GameState& g)
 {
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     const Genre gagnants = AtoutsAuDessus(g.irangmaitre);
     const int n = std::min(main.Compte(gagnants), 3);
     if (n > 0) ChoisitSiAucune(g, main.NiemeDepuisBas(n, gagnants));
@@ -425,7 +425,7 @@ void SurcoupeDeuxieme3(GameState& g)
 
 void CoupeSelonPosition3(GameState& g)
 {
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     // The trumps that beat the best one, and the Excuse before any trump.
     const Genre gagnants = CodesAuDessus(56 + g.irangmaitre);
     const int k = main.Compte(gagnants);
@@ -437,7 +437,7 @@ void CoupeSelonPosition3(GameState& g)
 void JoueAtoutMoyen3(GameState& g)
 {
     const int o = g.iobs;
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     // With a single trump the middle one is that trump.
     const int h = std::max(1, g.NBATOUT(o) / 2);
     ChoisitSiAucune(g, main.NiemeDepuisHaut(h, CodesAuDessus(kExcuse)));
@@ -457,7 +457,7 @@ void FournitSousTrou3(GameState& g)
 {
     const int o = g.iobs, s = g.icouldemandee;
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     // The lowest card with exactly one card out above it.
     int dehors = 0;
     for (int r = 14; r >= 1; --r) {
@@ -484,7 +484,7 @@ void FournitPetiteGagnante3(GameState& g)
 void CoupeFenetre3(GameState& g, const i16& fenetre)
 {
     const int o = g.iobs;
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     const int haut = g.NAMAX(o, 0) - (fenetre == 1 ? 1 : 0);
     const int bas = g.icoulmaitre == Atout ? g.irangmaitre : 0;
     int suivant = 0;
@@ -500,7 +500,7 @@ void FournitCouleurPreneur3(GameState& g)
 {
     const int o = g.iobs, s = g.icouldemandee;
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainPreneur(g);
+    const Main main = MainPreneur(g);
     const Genre gagnantes = DemandeeGagnante(g);
     int n = 0;
     for (int r = 11; r <= 14; ++r)

@@ -2,7 +2,7 @@
 
 #include "engine3/predicates.h"
 #include "engine3/taker.h"
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 

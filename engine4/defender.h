@@ -6,7 +6,7 @@
 // write only icartchoisie.
 #pragma once
 
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/game_state.h"
 
 namespace belvorix {

@@ -38,7 +38,7 @@ void HauteurFourniture4(GameState& g, const i16& mode)
 {
     const int o = g.iobs, s = g.icouldemandee, t = T(g);
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto lieu = [&](int r) { return g.ipct(o, s, r); };
     const int preneurHaut = g.npcmax(o, s, t);
     const int preneurLong = g.nbmaxcoul(o, s, t);
@@ -150,7 +150,7 @@ void FournitGagnanteSiPlusieurs4(GameState& g)
 {
     const int s = SuitDemandee(g);
     if (s == 0) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     int battantes = 0;
     i16 plusBasseBattante = 0;
     for (int k = 1; k <= kCartesMain4; ++k) {
@@ -209,7 +209,7 @@ void CoupeConnaissance4(GameState& g)
             }
         a = libre;
     }
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     int borne = a;
     if (g.icouldemandee == Atout || g.icoulmaitre == Atout) borne = std::max<int>(a, g.irangmaitre);
     RemplaceSiCarte(g, main.PlusBasse(AtoutsAuDessus(std::clamp(borne, 0, 21))));
@@ -275,7 +275,7 @@ void FournitCarteVoisine4(GameState& g)
 {
     const int s = SuitDemandee(g);
     if (s == 0) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     for (int k = 1; k <= kCartesMain4; ++k) {
         const i16 c = main.Case(k);
         if (c > 0 && g.tcouleur(c) == s && (g.icartchoisie == 0 || g.icartchoisie == c + 1)) Remplace(g, c);
@@ -310,7 +310,7 @@ void FournitGagnanteDefense4(GameState& g)
     if (!CouleurSimple(s)) return;
     const int m = g.nbmcoul(o, s);
     if (m <= 0) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre battantes = DeCouleurAuDessus(s, std::max<int>(g.irangmaitre, 0));
     const int n = std::min(m, main.Compte(battantes));
     if (n > 0) Remplace(g, main.NiemeDepuisHaut(n, battantes));
@@ -334,7 +334,7 @@ void JouePetiteDemandeeOuHaute4(GameState& g)
 void EntameRoiSecond4(GameState& g)
 {
     const int o = g.iobs;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     bool roi = false;
     for (int s = 1; s <= 4; ++s)
         if (g.nbacoul(o, s) == 2 && main.Tient(static_cast<i16>(14 * s))) {
@@ -359,7 +359,7 @@ void EntameRoiSecond4(GameState& g)
 void EntameAtoutParite4(GameState& g)
 {
     if (!AucuneChoisie(g)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     // Codes above the petit: an odd code is an even trump.
     const int parite = g.NBATOUT(g.iobs) < 7 ? 1 : 0;
     for (int k = kCartesMain4; k >= 1 && AucuneChoisie(g); --k) {
@@ -491,7 +491,7 @@ void FournitMoyenneOuBasse4(GameState& g)
 {
     const int o = g.iobs, s = g.icouldemandee, t = T(g);
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const bool longueSure = (g.nbacoul(o, s) == g.nbreste(o, 0) || g.nbacoul(o, s) > 3) && g.ncouldessus(o, s) < 3 &&
                             g.nbsurcoul(o, s) > 0;
     const bool preneurVide = g.nbmaxcoul(o, s, t) < 1;
@@ -522,7 +522,7 @@ void SurcoupeConnaissance4(GameState& g)
 {
     if (!AucuneChoisie(g)) return;
     const int o = g.iobs, t = T(g);
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     if (g.nbsuratout(o) >= 2) {
         int sur = 0, danger = 0;
         for (int i = 21; i >= 2 && AucuneChoisie(g); --i) {

@@ -2,7 +2,7 @@
 // engine's interface.
 #pragma once
 
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/game_state.h"
 
 namespace belvorix::defense {

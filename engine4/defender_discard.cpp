@@ -5,6 +5,7 @@
 
 #include "engine4/defender.h"
 #include "engine4/defender_detail.h"
+#include "engine4/predicates.h"
 
 namespace belvorix {
 
@@ -21,7 +22,7 @@ void RemplaceSiCarte(GameState& g, i16 carte)
 
 // The cards of suit s from the lowest up, or from the highest down.
 template <class F>
-void DepuisBas(const Main4& main, const GameState& g, int s, F f)
+void DepuisBas(const Main& main, const GameState& g, int s, F f)
 {
     for (int k = kCartesMain4; k >= 1; --k) {
         const i16 c = main.Case(k);
@@ -29,7 +30,7 @@ void DepuisBas(const Main4& main, const GameState& g, int s, F f)
     }
 }
 template <class F>
-void DepuisHaut(const Main4& main, const GameState& g, int s, F f)
+void DepuisHaut(const Main& main, const GameState& g, int s, F f)
 {
     for (int k = 1; k <= kCartesMain4; ++k) {
         const i16 c = main.Case(k);
@@ -63,7 +64,7 @@ void DefausseDefense4(GameState& g, const i16& mode)
 {
     const int o = g.iobs, t = T(g), p1 = P1(g), p2 = P2(g);
     const Couleurs c{g, o};
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const bool charge = mode == 1;
     // The cards a rule may throw: all of them to give points, else the small.
     const float plafond = charge ? 99.0f : 1.0f;
@@ -242,7 +243,7 @@ void Charge4(GameState& g)
 {
     const int o = g.iobs, t = T(g);
     const Couleurs c{g, o};
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto preneurVide = [&](int s) { return c.maxcoul(t, s) <= 0; };
     auto plusHaute = [&](int s) { return main.PlusHaute(DeCouleur(s)); };
     // The most valuable card of the qualifying suits, each scanned from its
@@ -346,7 +347,7 @@ void DefausseBasse4(GameState& g)
 {
     const int o = g.iobs, t = T(g), p1 = P1(g), p2 = P2(g);
     const Couleurs c{g, o};
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto preneurVide = [&](int s) { return c.maxcoul(t, s) <= 0; };
     auto preneurTient = [&](int s) { return c.maxcoul(t, s) > 0; };
     auto basseSmall = [&](int s) { return main.PlusBasse(DeCouleur(s).Sous(1)); };

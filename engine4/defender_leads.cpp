@@ -366,7 +366,7 @@ void EntameCouleur4(GameState& g, const i16& mode)
 
     // The card in the chosen suit.
     const int s = choisie;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const int maitres = g.nbmcoul(o, s);
     const i16 plusBasse = main.PlusBasse(DeCouleur(s));
     const i16 plusHaute = main.PlusHaute(DeCouleur(s));

@@ -58,7 +58,7 @@ bool AtoutsHauts4(const GameState& g)
     const int n = g.NBATOUT(g.iobs);
     if (n <= 0) return false;
     // The trumps sit at the top of the sorted hand; the Excuse adds nothing.
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     int somme = 0;
     for (int k = 1; k <= n; ++k) {
         const i16 c = main.NiemeDepuisHaut(k, CodesAuDessus(kExcuse - 1));

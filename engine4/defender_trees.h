@@ -6,7 +6,7 @@
 // report the leaf reached to the registry.
 #pragma once
 
-#include "engine4/leaf_stats.h"
+#include "engines/leaf_stats.h"
 #include "state/game_state.h"
 
 namespace belvorix {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine4/knowledge.h"
-#include "engine4/leaf_stats.h"
+#include "engines/leaf_stats.h"
 #include "state/game_state.h"
 
 namespace belvorix {

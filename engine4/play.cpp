@@ -1,7 +1,7 @@
 #include "engine4/engine4.h"
 #include "engine4/defender_trees.h"
 #include "engine4/taker.h"
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/card_rules.h"
 #include "state/cards.h"
 
@@ -21,12 +21,12 @@ void RemplitOrdre(GameState& g, int siege)
 // The seat's last unplayed card: all it has left on the last trick.
 i16 DerniereCarte(const GameState& g)
 {
-    return Main4(g, g.ijoueur).PlusBasse(Toutes());
+    return Main(g, g.ijoueur).PlusBasse(Toutes());
 }
 
 bool EnMain(const GameState& g, i16 carte)
 {
-    return Main4(g, g.ijoueur).Tient(carte);
+    return Main(g, g.ijoueur).Tient(carte);
 }
 
 // Runs the decision, checks that its card is an unplayed card of the hand,

@@ -263,7 +263,7 @@ bool CartesPlusHautesDehors4(const GameState& g)
 bool PliForce4(GameState& g)
 {
     const int o = g.iobs, s = g.icouldemandee;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const int atouts = g.NBATOUT(o);
     auto force = [&](i16 carte) {
         ChoisitSiAucune(g, carte);

@@ -4,10 +4,14 @@
 // only PliForce4 writes, and only the card.
 #pragma once
 
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 #include "state/game_state.h"
 
 namespace belvorix {
+
+// The four-player hand. The trees that walk every slot of a hand by number
+// were written for this count only; the shared scans read ncartes instead.
+inline constexpr int kCartesMain4 = 18;
 
 // Where the deciding seat plays in the trick, read from the trick's leader.
 enum class Place { Premier, Second, Troisieme, Dernier };

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "engine4/hand_scan.h"
-#include "engine4/leaf_stats.h"
+#include "engines/hand_scan.h"
+#include "engines/leaf_stats.h"
 #include "state/game_state.h"
 
 namespace belvorix {

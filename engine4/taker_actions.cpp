@@ -134,7 +134,7 @@ void FournitSousTrou4(GameState& g)
             Remplace(g, static_cast<i16>(CodeCarte(s, r)));
     }
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     ChoisitSiAucune(g, main.PlusBasse(DeCouleurAuDessus(s, g.irangmaitre).Sous(2)));
     ChoisitSiAucune(g, main.PlusBasse(DeCouleur(s)));
 }
@@ -156,7 +156,7 @@ void CoupeFenetre4(GameState& g, const i16& n)
         if (maxcoul(1) == 1 && maxcoul(2) == 1 && (npamax(1) > 0 || npamax(2) > 0))
             e = std::max({e, npamax(1), npamax(2)});
     }
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto fenetre = [&](int dessus) {
         Genre genre = AtoutsAuDessus(dessus);
         genre.codeMax = static_cast<i16>(std::clamp(57 + haut, 0, 78));
@@ -209,7 +209,7 @@ void EntameAtout4(GameState& g)
 void DefausseSansHonneur4(GameState& g)
 {
     const int o = g.iobs;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     // From the lowest plain card up, the first that passes the test.
     auto premiere = [&](auto ok) {
         for (int k = kCartesMain4; k >= 1; --k) {
@@ -229,7 +229,7 @@ void DefausseSansHonneur4(GameState& g)
 
 void DefausseMoinsChere4(GameState& g)
 {
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     i16 carte = 0;
     for (float bar : {2.5f, 3.5f, 4.5f})
         if (carte == 0) carte = main.PlusBasse(Toutes().Sous(bar));
@@ -241,7 +241,7 @@ void FournitCouleurPreneur4(GameState& g)
 {
     const int o = g.iobs, s = g.icouldemandee;
     if (!CouleurSimple(s)) return;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const int n = HonneursTenus(g, s), m = g.nbmcoul(o, s);
     const Genre battantes = DeCouleurAuDessus(s, g.irangmaitre);
     const Place place = PlaceDansPli(g);
@@ -277,7 +277,7 @@ void FournitCouleurPreneur4(GameState& g)
 void EntamePetiteCarte4(GameState& g)
 {
     const int o = g.iobs;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto sansMaitre = [&](int s) { return g.nbacoul(o, s) > 0 && g.nbmcoul(o, s) == 0; };
     // Each rule keeps the last suit that qualifies.
     auto regle = [&](auto qualifie, auto carteDe) {
@@ -302,7 +302,7 @@ void EntamePetiteCarte4(GameState& g)
 
 void JoueHauteHorsAtout4(GameState& g)
 {
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     i16 carte = main.PlusHaute(HorsAtout());
     if (carte == 0) carte = main.PlusHaute(Toutes());
     ChoisitSiAucune(g, carte);
@@ -343,7 +343,7 @@ void EntameLongue4(GameState& g)
         OuvreCouleur4(g, 0);
         return;
     }
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     bool roiAuChien = false;
     if (g.icontrat <= 2)
         for (int i = 1; i <= 6; ++i)
@@ -369,7 +369,7 @@ void JoueBasseDemandee4(GameState& g)
 void OuvreCouleur4(GameState& g, const i16& n)
 {
     const int o = g.iobs;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto tenues = [&](int s) { return static_cast<int>(g.nbacoul(o, s)); };
     auto dehors = [&](int s) { return static_cast<int>(g.nbdcoul(o, s)); };
     auto maitres = [&](int s) { return static_cast<int>(g.nbmcoul(o, s)); };
@@ -533,7 +533,7 @@ void JoueBasAtout4(GameState& g)
     const int o = g.iobs;
     if (g.NBMATOUT(o) > g.NBDATOUT(o) && g.NBMATOUT(o) > 0 && g.iposition < 4 && SommeSures(g) >= g.nbreste(o, 0) - 2)
         EntamePlusHaute4(g);
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     ChoisitSiAucune(g, main.PlusBasse(AtoutsAuDessus(1)));
     if (TientCarte(g, 0) && TientCarte(g, 1)) ChoisitSiAucune(g, kPetit);
 }
@@ -541,7 +541,7 @@ void JoueBasAtout4(GameState& g)
 void JoueAtoutMoyen4(GameState& g)
 {
     const int o = g.iobs;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const int k = g.NBATOUT(o) / 2;
     if (k > 0) {
         ChoisitSiAucune(g, main.NiemeDepuisHaut(k, AtoutsAuDessus(0)));
@@ -561,7 +561,7 @@ void FournitPetiteGagnante4(GameState& g)
         return;
     }
     if (CouleurSimple(s)) {
-        const Main4 main = MainDuJoueur(g);
+        const Main main = MainDuJoueur(g);
         const Genre battantes = DeCouleurAuDessus(s, g.irangmaitre);
         if (const i16 c = main.PlusHaute(battantes.Sous(1)))
             Remplace(g, c);
@@ -575,7 +575,7 @@ void JouePetit4(GameState& g) { Remplace(g, kPetit); }
 
 void SurcoupeDeuxieme4(GameState& g)
 {
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre dessus = AtoutsAuDessus(g.irangmaitre);
     i16 carte = main.NiemeDepuisBas(3, dessus);
     if (carte == 0) carte = main.NiemeDepuisBas(2, dessus);
@@ -589,7 +589,7 @@ void CoupeJuste4(GameState& g) { ChoisitSiAucune(g, MainDuJoueur(g).PlusBasse(At
 
 void CoupeSelonPosition4(GameState& g)
 {
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre dessus = CodesAuDessus(56 + g.irangmaitre);
     const int n = main.Compte(dessus);
     const int rang = PlaceDansPli(g) == Place::Dernier ? n : n / 2 + 1;

@@ -284,7 +284,7 @@ bool SurcoupeSure4(const GameState& g)
     if (place == Place::Troisieme || place == Place::Second) b = std::max<int>(b, g.NPAMAX(o, 1));
     if (place == Place::Second) b = std::max<int>(b, g.NPAMAX(o, 2));
     int n = 0;
-    if (AucuneChoisie(g)) n = Main4(g, g.ipreneur).Compte(AtoutsAuDessus(b));
+    if (AucuneChoisie(g)) n = Main(g, g.ipreneur).Compte(AtoutsAuDessus(b));
     return n <= g.NBMATOUT(o);
 }
 

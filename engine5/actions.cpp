@@ -1,7 +1,7 @@
-#include "engine4/hand_scan.h"
 #include "engine5/knowledge.h"
 #include "engine5/predicates.h"
 #include "engine5/trees.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 
@@ -88,7 +88,7 @@ void FournitPetiteGagnante5(GameState& g)
 
 void CoupeSelonPosition5(GameState& g)
 {
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     // The cards above the best trump; over no trump at all the Excuse counts.
     const Genre dessus = CodesAuDessus(56 + g.irangmaitre);
     const int c = main.Compte(dessus);
@@ -114,7 +114,7 @@ void CoupeFenetre5(GameState& g, i16 a)
     if (menace(3) && (vide(3) == 0 || (vide(2) <= 2 && vide(1) <= 2)) && npamax(3) > 0 && npamax(3) > f)
         f = npamax(3);
 
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     auto fenetre = [&](int dessus) {
         Genre genre = AtoutsAuDessus(dessus);
         genre.codeMax = static_cast<i16>(57 + haut);

@@ -1,7 +1,7 @@
 // A seat that can neither follow nor trump: load the trick for its camp, or
 // throw its least useful card.
-#include "engine4/hand_scan.h"
 #include "engine5/trees.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 
@@ -45,10 +45,10 @@ struct Vue {
     }
 };
 
-i16 Basse(const Main4& main, int t) { return main.PlusBasse(DeCouleur(t)); }
-i16 BasseFaible(const Main4& main, int t) { return main.PlusBasse(DeCouleur(t).Sous(1)); }
-i16 HauteFaible(const Main4& main, int t) { return main.PlusHaute(DeCouleur(t).Sous(1)); }
-i16 Haute(const Main4& main, int t) { return main.PlusHaute(DeCouleur(t)); }
+i16 Basse(const Main& main, int t) { return main.PlusBasse(DeCouleur(t)); }
+i16 BasseFaible(const Main& main, int t) { return main.PlusBasse(DeCouleur(t).Sous(1)); }
+i16 HauteFaible(const Main& main, int t) { return main.PlusHaute(DeCouleur(t).Sous(1)); }
+i16 Haute(const Main& main, int t) { return main.PlusHaute(DeCouleur(t)); }
 
 } // namespace
 
@@ -89,7 +89,7 @@ void Charge5(GameState& g)
 {
     const Vue v(g);
     const int o = v.o;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
 
     // The face card of most points among the qualifying suits.
     float meilleur = 0.5f;
@@ -191,7 +191,7 @@ void DefausseBasse5(GameState& g)
 {
     const Vue v(g);
     const int o = v.o;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
 
     // A rule looks at the suits in order, each qualifying suit with the card
     // wanted replacing the choice; it runs only while nothing is chosen.

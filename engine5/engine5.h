@@ -5,8 +5,8 @@
 // in a function static.
 #pragma once
 
-#include "engine4/leaf_stats.h"
 #include "engine5/knowledge.h"
+#include "engines/leaf_stats.h"
 #include "state/game_state.h"
 
 namespace belvorix {

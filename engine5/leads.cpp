@@ -1,8 +1,8 @@
 // The side-suit leads from the second trick on: the special leads of each
 // role, then the general rule.
-#include "engine4/hand_scan.h"
 #include "engine5/knowledge.h"
 #include "engine5/trees.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 
@@ -87,7 +87,7 @@ Plan PlanAvecMaitre(const GameState& g, int c, int n)
 void RegleGenerale(GameState& g, i16 mode)
 {
     const int o = g.iobs;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     int c = 1, mien = 0, dehors = 14;
     for (int s = 1; s <= 4; ++s) {
         if (!Tenue(g, s)) continue;

@@ -1,8 +1,8 @@
 // The side suit that opens the first trick, and the card led in it.
 #include <array>
 
-#include "engine4/hand_scan.h"
 #include "engine5/trees.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 
@@ -102,7 +102,7 @@ void EntameCouleur5(GameState& g, i16 mode)
     const int c = ChoisitCouleurEntame(g, mode);
     if (c == 0) return;
 
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const Genre couleur = DeCouleur(c);
     const i16 basse = main.PlusBasse(couleur);
     const int maitres = g.nbmcoul(o, c);

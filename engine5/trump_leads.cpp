@@ -2,9 +2,9 @@
 // is, and the lead read from the trump location codes.
 #include <algorithm>
 
-#include "engine4/hand_scan.h"
 #include "engine5/knowledge.h"
 #include "engine5/trees.h"
+#include "engines/hand_scan.h"
 
 namespace belvorix {
 
@@ -93,7 +93,7 @@ void EntameAtoutCodes5(GameState& g)
     bool allieAtout = false;
     for (int p : kVoisins[adversaire])
         if (p != 0 && g.NBMAX(o, p) > 0) allieAtout = true;
-    const Main4 main = MainDuJoueur(g);
+    const Main main = MainDuJoueur(g);
     const i16 carte = allieAtout ? main.PlusBasse(AtoutsAuDessus(1))
                                  : main.NiemeDepuisHaut(std::max(1, g.NBATOUT(o) / 2), AtoutsAuDessus(1));
     if (carte != 0) Remplace(g, carte);

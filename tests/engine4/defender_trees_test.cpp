@@ -6,7 +6,7 @@
 
 #include "engine4/defender_trees.h"
 #include "engine4/engine4.h"
-#include "engine4/leaf_stats.h"
+#include "engines/leaf_stats.h"
 #include "tests/support/position4.h"
 
 namespace belvorix {

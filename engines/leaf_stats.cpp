@@ -1,4 +1,4 @@
-#include "engine4/leaf_stats.h"
+#include "engines/leaf_stats.h"
 
 #include <algorithm>
 

@@ -10,8 +10,6 @@
 
 namespace belvorix {
 
-inline constexpr int kCartesMain4 = 18;
-
 // What a scan looks for: a range of codes, optionally one suit code (the
 // Excuse is of suit 5 like the trumps) and a ceiling on the card's points.
 struct Genre {
@@ -43,9 +41,9 @@ inline Genre AtoutsAuDessus(int t) { return CodesAuDessus(57 + t); }
 // Plain cards only: neither a trump nor the Excuse.
 inline Genre HorsAtout() { return {1, 56, 0, 99}; }
 
-class Main4 {
+class Main {
 public:
-    Main4(const GameState& g, int siege) : g_(g), siege_(siege) {}
+    Main(const GameState& g, int siege) : g_(g), siege_(siege) {}
 
     // The slot as stored: a card, a played card (negative) or 0.
     i16 Case(int slot) const { return g_.tmains(siege_, slot); }
@@ -67,7 +65,7 @@ private:
 };
 
 // The hand of the seat about to play.
-inline Main4 MainDuJoueur(const GameState& g) { return Main4(g, g.ijoueur); }
+inline Main MainDuJoueur(const GameState& g) { return Main(g, g.ijoueur); }
 
 // The per-suit knowledge tables hold the plain suits 1..4. The suit led can
 // still hold a 5 (trumps) or a 0 from an earlier trick when the Excuse was

@@ -1,17 +1,17 @@
-#include "engine4/hand_scan.h"
+#include "engines/hand_scan.h"
 
 #include <algorithm>
 
 namespace belvorix {
 
-bool Main4::EstDuGenre(i16 carte, const Genre& genre) const
+bool Main::EstDuGenre(i16 carte, const Genre& genre) const
 {
     if (carte < genre.codeMin || carte > genre.codeMax) return false;
     if (genre.couleur != 0 && g_.tcouleur(carte) != genre.couleur) return false;
     return g_.ptcarte(carte) < genre.pointsSous;
 }
 
-bool Main4::Tient(i16 carte) const
+bool Main::Tient(i16 carte) const
 {
     if (carte <= 0) return false;
     for (int k = 1; k <= g_.ncartes; ++k)
@@ -19,11 +19,11 @@ bool Main4::Tient(i16 carte) const
     return false;
 }
 
-i16 Main4::PlusHaute(const Genre& genre) const { return NiemeDepuisHaut(1, genre); }
+i16 Main::PlusHaute(const Genre& genre) const { return NiemeDepuisHaut(1, genre); }
 
-i16 Main4::PlusBasse(const Genre& genre) const { return NiemeDepuisBas(1, genre); }
+i16 Main::PlusBasse(const Genre& genre) const { return NiemeDepuisBas(1, genre); }
 
-int Main4::Compte(const Genre& genre) const
+int Main::Compte(const Genre& genre) const
 {
     int n = 0;
     for (int k = 1; k <= g_.ncartes; ++k)
@@ -31,7 +31,7 @@ int Main4::Compte(const Genre& genre) const
     return n;
 }
 
-i16 Main4::NiemeDepuisHaut(int n, const Genre& genre) const
+i16 Main::NiemeDepuisHaut(int n, const Genre& genre) const
 {
     if (n < 1) return 0;
     for (int k = 1; k <= g_.ncartes; ++k)
@@ -39,7 +39,7 @@ i16 Main4::NiemeDepuisHaut(int n, const Genre& genre) const
     return 0;
 }
 
-i16 Main4::NiemeDepuisBas(int n, const Genre& genre) const
+i16 Main::NiemeDepuisBas(int n, const Genre& genre) const
 {
     if (n < 1) return 0;
     for (int k = g_.ncartes; k >= 1; --k)
