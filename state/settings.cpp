@@ -37,15 +37,15 @@ std::size_t LongueurControle(const std::string& s, std::size_t i)
     return 0;
 }
 
-// One line of the file never holds a line break, whatever the user typed.
-std::string LigneTexte(const std::string& s)
+// Each control character of s becomes remplacement (a blank, or nothing).
+std::string RemplaceControles(const std::string& s, const char* remplacement)
 {
     std::string r;
     r.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t n = LongueurControle(s, i);
         if (n > 0) {
-            r += ' ';
+            r += remplacement;
             i += n;
         } else {
             r += s[i++];
@@ -53,6 +53,9 @@ std::string LigneTexte(const std::string& s)
     }
     return r;
 }
+
+// One line of the file never holds a line break, whatever the user typed.
+std::string LigneTexte(const std::string& s) { return RemplaceControles(s, " "); }
 
 std::optional<i16> Entier16(const std::string& champ)
 {
@@ -93,20 +96,6 @@ bool NomDeFichierSur(const std::string& nom)
 bool NomDeDossierStable(const std::string& nom)
 {
     return NomDeFichierSur(nom) && Trim(nom) == nom;
-}
-
-std::string SansControle(const std::string& s)
-{
-    std::string r;
-    r.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = LongueurControle(s, i);
-        if (n > 0)
-            i += n;
-        else
-            r += s[i++];
-    }
-    return r;
 }
 
 bool EcritConfig(GameState& g)
@@ -197,7 +186,7 @@ void LitConfig(GameState& g)
         g.tpersonnage(s) = NomOuDefaut(l[2 * s - 2], kPersonnagesDefaut[s]);
         // The writer would turn a control character into a blank: dropped
         // here, the name reads back the same after it is written.
-        g.tnomjoueur(s) = SansControle(l[2 * s - 1]);
+        g.tnomjoueur(s) = RemplaceControles(l[2 * s - 1], "");
     }
     g.sttapis3 = NomOuDefaut(l[10], kTapis3Defaut);
     g.sttapis4 = NomOuDefaut(l[11], kTapis4Defaut);

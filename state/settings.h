@@ -26,7 +26,5 @@ bool NomDeFichierSur(const std::string& nom);
 // A name the choosers may offer: safe, and the same trimmed, so that the
 // folder joined is the folder chosen and the name reads back unchanged.
 bool NomDeDossierStable(const std::string& nom);
-// The text less its control characters (C0, DEL and C1).
-std::string SansControle(const std::string& s);
 
 } // namespace belvorix
